@@ -1,0 +1,172 @@
+#include "platform/recordset.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/error.h"
+#include "platform/text.h"
+
+namespace datacopy {
+namespace {
+
+Error RecordsetError(const std::string& description) {
+  return {kDatabaseError, "Recordset", description};
+}
+
+std::string SelectRows(const std::string& table, const std::string& condition) {
+  return "SELECT * FROM " + table + condition;
+}
+
+}  // namespace
+
+Recordset::Recordset(Connection& connection, const std::string& sql)
+    : connection_(&connection), result_(connection.Query(sql)), pending_(result_.columns.size()) {}
+
+Recordset Recordset::OpenQuery(Connection& connection, const std::string& sql) {
+  return {connection, sql};
+}
+
+Recordset Recordset::OpenRows(Connection& connection, const std::string& table,
+                              const std::string& condition) {
+  Recordset rows(connection, SelectRows(table, condition));
+  rows.table_ = table;
+  rows.condition_ = condition;
+  return rows;
+}
+
+Recordset Recordset::OpenTable(Connection& connection, const std::string& table) {
+  return OpenRows(connection, table, " WHERE 1 = 0");
+}
+
+const Row& Recordset::CurrentRow() const {
+  if (!HasRow()) {
+    throw RecordsetError("The query found no row.");
+  }
+  return result_.rows[position_];
+}
+
+const Value& Recordset::Field(std::string_view name) const { return CurrentRow()[IndexOf(name)]; }
+
+void Recordset::AddNew() {
+  Update();
+  adding_ = true;
+}
+
+void Recordset::SetField(std::string_view name, Value value) {
+  const auto* text = std::get_if<std::string>(&value);
+  if (text != nullptr && text->find('\0') != std::string::npos) {
+    throw RecordsetError("The text for column " + std::string(name) + " holds a NUL character.");
+  }
+  pending_[IndexOf(name)] = std::move(value);
+}
+
+void Recordset::Update() {
+  const bool isNew = std::exchange(adding_, false);
+  auto row = TakePending();
+  if (isNew) {
+    InsertRow(row);
+  } else if (!row.columns.empty()) {
+    UpdateRow(std::move(row));
+  }
+}
+
+void Recordset::Requery(const std::string& condition) {
+  // In a table without a unique key other rows can pass the condition too: those that were
+  // passed over before.
+  auto others = std::move(result_.rows);
+  if (position_ < others.size()) {
+    others.erase(others.begin() + static_cast<std::ptrdiff_t>(position_));
+  }
+  result_ = connection_->Query(SelectRows(table_, condition));
+  condition_ = condition;
+  pending_.resize(result_.columns.size());
+  const auto saved = std::ranges::find_if(
+      result_.rows, [&](const Row& row) { return std::ranges::find(others, row) == others.end(); });
+  position_ =
+      saved == result_.rows.end() ? 0 : static_cast<std::size_t>(saved - result_.rows.begin());
+}
+
+std::size_t Recordset::IndexOf(std::string_view name) const {
+  for (std::size_t index = 0; index < Columns().size(); ++index) {
+    const auto& candidate = Columns()[index].name;
+    if (candidate.size() == name.size() && EqualsIgnoringCase(candidate, name)) {
+      return index;
+    }
+  }
+  throw RecordsetError((table_.empty() ? "The result" : table_) + " has no column " +
+                       std::string(name) + ".");
+}
+
+std::vector<Column> Recordset::ColumnsAt(const std::vector<std::size_t>& indexes) const {
+  std::vector<Column> columns;
+  columns.reserve(indexes.size());
+  for (const auto index : indexes) {
+    columns.push_back(Columns()[index]);
+  }
+  return columns;
+}
+
+Recordset::Assignments Recordset::TakePending() {
+  Assignments row;
+  row.columns.reserve(pending_.size());
+  row.values.reserve(pending_.size());
+  for (std::size_t index = 0; index < pending_.size(); ++index) {
+    if (pending_[index]) {
+      row.columns.push_back(index);
+      row.values.push_back(std::move(*pending_[index]));
+      pending_[index].reset();
+    }
+  }
+  return row;
+}
+
+void Recordset::InsertRow(const Assignments& row) {
+  if (!insert_ || insertColumns_ != row.columns) {
+    std::vector<std::string> names;
+    for (const auto index : row.columns) {
+      names.push_back(connection_->QuoteName(Columns()[index].name));
+    }
+    const std::vector<std::string> marks(names.size(), "?");
+    insert_ = connection_->Prepare(
+        "INSERT INTO " + table_ + " (" + Join(names, ", ") + ") VALUES (" + Join(marks, ", ") + ")",
+        ColumnsAt(row.columns));
+    insertColumns_ = row.columns;
+  }
+  insert_->Execute(row.values);
+}
+
+void Recordset::UpdateRow(Assignments row) {
+  std::vector<std::string> assignments;
+  for (const auto index : row.columns) {
+    assignments.push_back(connection_->QuoteName(Columns()[index].name) + " = ?");
+  }
+  const auto sql = "UPDATE " + table_ + " SET " + Join(assignments, ", ") + condition_ +
+                   SingleOutCurrentRow(row);
+  if (connection_->Prepare(sql, ColumnsAt(row.columns))->Execute(row.values) == 0) {
+    throw RecordsetError("The row of " + table_ + " to be changed is no longer there.");
+  }
+}
+
+// Further conditions, one for each other row found, on a column in which that row differs.
+std::string Recordset::SingleOutCurrentRow(Assignments& parameters) const {
+  const auto& current = CurrentRow();
+  std::string conditions;
+  for (const auto& other : result_.rows) {
+    const auto differing = std::ranges::mismatch(current, other).in1;
+    if (differing == current.end()) {
+      continue;
+    }
+    const auto index = static_cast<std::size_t>(differing - current.begin());
+    conditions += " AND " + connection_->QuoteName(Columns()[index].name);
+    if (IsNull(*differing)) {
+      conditions += " IS NULL";
+    } else {
+      conditions += " = ?";
+      parameters.columns.push_back(index);
+      parameters.values.push_back(*differing);
+    }
+  }
+  return conditions;
+}
+
+}  // namespace datacopy

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/database.h"
+
+namespace datacopy {
+
+// A cursor over rows, with fields found by name without regard to case. A change that is still
+// pending when the recordset goes away is cancelled. It must not outlive its connection.
+class Recordset {
+ public:
+  // The result of a query, for reading only.
+  static Recordset OpenQuery(Connection& connection, const std::string& sql);
+
+  // The rows of a table that pass a condition (" WHERE ..."), for reading and writing.
+  static Recordset OpenRows(Connection& connection, const std::string& table,
+                            const std::string& condition);
+
+  // A table, for adding rows. None of its rows is read.
+  static Recordset OpenTable(Connection& connection, const std::string& table);
+
+  const std::vector<Column>& Columns() const { return result_.columns; }
+  bool HasRow() const { return position_ < result_.rows.size(); }
+  void MoveNext() { ++position_; }
+
+  // The current row as it was read. Throws when there is no such row or column.
+  const Row& CurrentRow() const;
+  const Value& Field(std::string_view name) const;
+
+  // Begins a new row, after saving the pending one.
+  void AddNew();
+
+  // Changes a field of the new row, or else of the current one. Throws for a text that holds NUL.
+  void SetField(std::string_view name, Value value);
+
+  // Saves the pending row, if there is one. Fields that were not set are not written.
+  void Update();
+
+  // Reads the row just saved back as it is stored, and makes it the current row. The condition
+  // must find it as it is now.
+  void Requery(const std::string& condition);
+
+ private:
+  // The columns that a pending row sets or that tell one row from another, with their values.
+  struct Assignments {
+    std::vector<std::size_t> columns;
+    Row values;
+  };
+
+  Recordset(Connection& connection, const std::string& sql);
+
+  std::size_t IndexOf(std::string_view name) const;
+  std::vector<Column> ColumnsAt(const std::vector<std::size_t>& indexes) const;
+  Assignments TakePending();
+  void InsertRow(const Assignments& row);
+  void UpdateRow(Assignments row);
+  std::string SingleOutCurrentRow(Assignments& parameters) const;
+
+  Connection* connection_;
+  std::string table_;
+  std::string condition_;
+  ResultSet result_;
+  std::size_t position_ = 0;
+
+  bool adding_ = false;
+  std::vector<std::optional<Value>> pending_;
+
+  std::unique_ptr<PreparedStatement> insert_;
+  std::vector<std::size_t> insertColumns_;
+};
+
+}  // namespace datacopy

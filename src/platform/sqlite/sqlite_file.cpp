@@ -1,0 +1,153 @@
+#include "platform/sqlite/sqlite_file.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "platform/error.h"
+#include "platform/text.h"
+
+namespace datacopy {
+namespace {
+
+constexpr std::size_t kCompiledStatementLimit = 200;
+
+Error LastError(sqlite3* file, const char* source, const std::string& prefix = "") {
+  const std::string message = sqlite3_errmsg(file);
+  const int code = sqlite3_extended_errcode(file);
+  return {code, source, prefix + message, {{"SQLite", code, message}}};
+}
+
+// Short, so that jobs which commit row by row take turns.
+void WaitAMoment() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+
+int KeepWaiting(void* /*unused*/, int /*attempts*/) {
+  WaitAMoment();
+  return 1;
+}
+
+int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                             SQLITE_UTF8);
+}
+
+int BindValue(sqlite3_stmt* statement, int index, const Value& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    return BindText(statement, index, *text);
+  }
+  if (const auto* number = std::get_if<double>(&value)) {
+    return sqlite3_bind_double(statement, index, *number);
+  }
+  if (const auto number = WholeNumberOf(value)) {
+    return sqlite3_bind_int64(statement, index, *number);
+  }
+  return IsNull(value) ? sqlite3_bind_null(statement, index)
+                       : BindText(statement, index, ToInvariantText(value));
+}
+
+}  // namespace
+
+SqliteStatement::SqliteStatement(std::shared_ptr<sqlite3_stmt> handle, const char* errorSource)
+    : handle_(std::move(handle)), errorSource_(errorSource) {}
+
+SqliteStatement::~SqliteStatement() { sqlite3_reset(handle_.get()); }
+
+void SqliteStatement::Bind(std::size_t parameter, const Value& value) {
+  if (BindValue(handle_.get(), static_cast<int>(parameter) + 1, value) != SQLITE_OK) {
+    throw LastError(sqlite3_db_handle(handle_.get()), errorSource_);
+  }
+}
+
+bool SqliteStatement::Step() {
+  int result = sqlite3_step(handle_.get());
+  // Some waits, such as that for switching the journal mode, SQLite leaves to its caller.
+  while (result == SQLITE_BUSY) {
+    sqlite3_reset(handle_.get());
+    WaitAMoment();
+    result = sqlite3_step(handle_.get());
+  }
+  if (result == SQLITE_ROW) {
+    return true;
+  }
+  if (sqlite3_reset(handle_.get()) != SQLITE_OK || result != SQLITE_DONE) {
+    throw LastError(sqlite3_db_handle(handle_.get()), errorSource_);
+  }
+  return false;
+}
+
+std::int64_t SqliteStatement::Run() {
+  while (Step()) {
+  }
+  return sqlite3_changes64(sqlite3_db_handle(handle_.get()));
+}
+
+std::size_t SqliteStatement::ColumnCount() const {
+  return static_cast<std::size_t>(sqlite3_column_count(handle_.get()));
+}
+
+std::string SqliteStatement::ColumnName(std::size_t column) const {
+  return sqlite3_column_name(handle_.get(), static_cast<int>(column));
+}
+
+std::string SqliteStatement::DeclaredType(std::size_t column) const {
+  const char* type = sqlite3_column_decltype(handle_.get(), static_cast<int>(column));
+  return type != nullptr ? ToUpper(type) : "";
+}
+
+Value SqliteStatement::Read(std::size_t column) const {
+  auto* value = sqlite3_column_value(handle_.get(), static_cast<int>(column));
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+      return {};
+    case SQLITE_INTEGER:
+      return std::int64_t{sqlite3_value_int64(value)};
+    case SQLITE_FLOAT:
+      return sqlite3_value_double(value);
+    default:
+      const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+      return std::string(text, text + sqlite3_value_bytes(value));
+  }
+}
+
+SqliteFile::SqliteFile(const std::string& path, Access access, const char* errorSource)
+    : errorSource_(errorSource) {
+  // With a folder in front no name is special: not the empty one, ":memory:" or "file:...".
+  const auto plainPath = path.starts_with('/') ? path : "./" + path;
+  const int mode = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  sqlite3* file = nullptr;
+  const int result = sqlite3_open_v2(plainPath.c_str(), &file, mode | SQLITE_OPEN_NOMUTEX, nullptr);
+  handle_.reset(file, sqlite3_close_v2);
+  if (result != SQLITE_OK) {
+    throw LastError(file, errorSource_, "Cannot open " + path + ": ");
+  }
+  sqlite3_busy_handler(file, KeepWaiting, nullptr);
+}
+
+SqliteStatement SqliteFile::Prepare(const std::string& sql) {
+  if (compiled_.size() >= kCompiledStatementLimit) {
+    compiled_.clear();
+  }
+  auto& statement = compiled_[sql];
+  const bool isOnLoan = statement.use_count() > 1;
+  if (!statement || isOnLoan) {
+    statement = Compile(sql);
+  }
+  return {statement, errorSource_};
+}
+
+void SqliteFile::Close() {
+  compiled_.clear();
+  handle_.reset();
+}
+
+std::shared_ptr<sqlite3_stmt> SqliteFile::Compile(const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(handle_.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+    throw LastError(handle_.get(), errorSource_);
+  }
+  return {statement, sqlite3_finalize};
+}
+
+}  // namespace datacopy

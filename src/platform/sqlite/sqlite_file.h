@@ -1,0 +1,64 @@
+// Owning wrappers of SQLite's handles, for the embedded database and for the ERP store.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/value.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace datacopy {
+
+// A compiled statement on loan from its file. It is reset when it goes away.
+class SqliteStatement {
+ public:
+  SqliteStatement(std::shared_ptr<sqlite3_stmt> handle, const char* errorSource);
+  SqliteStatement(SqliteStatement&&) = default;
+  ~SqliteStatement();
+
+  // Parameters and columns count from 0. A date is bound as its text.
+  void Bind(std::size_t parameter, const Value& value);
+
+  // Moves to the next row. At the end it gives false, and the statement can be run again.
+  bool Step();
+
+  // Runs the statement to its end and gives the number of rows affected.
+  std::int64_t Run();
+
+  std::size_t ColumnCount() const;
+  std::string ColumnName(std::size_t column) const;
+  std::string DeclaredType(std::size_t column) const;  // In upper case; empty for an expression.
+  Value Read(std::size_t column) const;
+
+ private:
+  std::shared_ptr<sqlite3_stmt> handle_;
+  const char* errorSource_;
+};
+
+// An existing database file. It is never created, and its statements wait for other processes'
+// locks.
+class SqliteFile {
+ public:
+  enum class Access { ReadOnly, ReadWrite };
+
+  // `errorSource`, a literal, is the source of every error that concerns this file.
+  SqliteFile(const std::string& path, Access access, const char* errorSource);
+
+  // Compiles each text only once.
+  SqliteStatement Prepare(const std::string& sql);
+
+  void Close();
+
+ private:
+  std::shared_ptr<sqlite3_stmt> Compile(const std::string& sql);
+
+  std::shared_ptr<sqlite3> handle_;
+  const char* errorSource_;
+  std::unordered_map<std::string, std::shared_ptr<sqlite3_stmt>> compiled_;
+};
+
+}  // namespace datacopy
