@@ -1,0 +1,80 @@
+#include "platform/erp_store/catalogue.h"
+
+#include "platform/text.h"
+
+namespace datacopy {
+namespace {
+
+constexpr const char* kErpStore = "ERP store";
+
+}  // namespace
+
+Error StoreError(const std::string& description) { return {kErpError, kErpStore, description}; }
+
+Catalogue::Catalogue(const std::string& path)
+    : file_(path, SqliteFile::Access::ReadOnly, kErpStore) {}
+
+std::string Catalogue::Setting(const std::string& name) {
+  const auto row =
+      Find("SELECT value FROM erp_settings WHERE name = ? COLLATE NOCASE AND value NOT NULL",
+           {name}, "setting");
+  return ToInvariantText(row.Read(0));
+}
+
+void Catalogue::RequireManager(const std::string& manager) {
+  Find(
+      "SELECT 1 FROM erp_calls WHERE manager = ?1 COLLATE NOCASE "
+      "UNION ALL SELECT 1 FROM erp_trails WHERE manager = ?1 COLLATE NOCASE",
+      {manager}, "component");
+}
+
+StoreCall Catalogue::Call(const std::string& manager, std::string_view call) {
+  const auto row = Find(
+      "SELECT source, members FROM erp_calls WHERE manager = ? COLLATE NOCASE AND call = ? COLLATE "
+      "NOCASE",
+      {manager, std::string(call)}, "call");
+  StoreCall result;
+  if (const auto source = row.Read(0); !IsNull(source)) {
+    result.source = ToInvariantText(source);
+  }
+  for (const auto& member : Split(ToInvariantText(row.Read(1)), ",")) {
+    if (auto name = Trim(member, " \t\r\n"); !name.empty()) {
+      result.members.push_back(std::move(name));
+    }
+  }
+  return result;
+}
+
+std::string Catalogue::TrailSource(const std::string& manager, std::string_view businessObject) {
+  const auto row = Find(
+      "SELECT source FROM erp_trails WHERE manager = ? COLLATE NOCASE AND business_object = ? "
+      "COLLATE NOCASE",
+      {manager, std::string(businessObject)}, "audit trail");
+  return ToInvariantText(row.Read(0));
+}
+
+std::vector<std::string> Catalogue::FieldMembers(const std::string& source, std::string_view code) {
+  auto rows = Find(
+      "SELECT member FROM erp_fields WHERE source = ? COLLATE NOCASE AND code = ? COLLATE NOCASE",
+      {source, std::string(code)}, "field");
+  std::vector<std::string> members;
+  do {
+    members.push_back(ToInvariantText(rows.Read(0)));
+  } while (rows.Step());
+  return members;
+}
+
+// The query's result, standing on its first row.
+SqliteStatement Catalogue::Find(const std::string& sql, const std::vector<std::string>& names,
+                                const std::string& what) {
+  auto rows = file_.Prepare(sql);
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    rows.Bind(index, names[index]);
+  }
+  if (!rows.Step()) {
+    throw StoreError("The store has no " + what + " " + Join(names, " / ") + ".");
+  }
+  return rows;
+}
+
+}  // namespace datacopy

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/sqlite/sqlite_file.h"
+
+namespace datacopy {
+
+Error StoreError(const std::string& description);
+
+struct StoreCall {
+  std::optional<std::string> source;  // Nothing when the call gives no object.
+  std::vector<std::string> members;
+};
+
+// An open ERP store, and what its catalogue says. Each lookup throws for what it does not hold.
+class Catalogue {
+ public:
+  explicit Catalogue(const std::string& path);
+
+  SqliteFile& File() { return file_; }
+
+  std::string Setting(const std::string& name);
+  void RequireManager(const std::string& manager);
+  StoreCall Call(const std::string& manager, std::string_view call);
+  std::string TrailSource(const std::string& manager, std::string_view businessObject);
+  std::vector<std::string> FieldMembers(const std::string& source, std::string_view code);
+
+ private:
+  SqliteStatement Find(const std::string& sql, const std::vector<std::string>& names,
+                       const std::string& what);
+
+  SqliteFile file_;
+};
+
+}  // namespace datacopy

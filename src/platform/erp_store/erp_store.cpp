@@ -1,0 +1,48 @@
+#include "platform/erp_store/erp_store.h"
+
+#include "platform/erp_store/catalogue.h"
+#include "platform/erp_store/stored_manager.h"
+
+namespace datacopy {
+namespace {
+
+class StoredSession final : public ErpUserSession {
+ public:
+  // A file has no login for its managers to share.
+  void AddManager(ErpManager& /*manager*/) override {}
+};
+
+class StoredBackendDates final : public BackendDates {
+ public:
+  explicit StoredBackendDates(const std::string& path) : catalogue_(path) {}
+  std::string GetMinDate() override { return catalogue_.Setting("mindate"); }
+  std::string GetMaxDate() override { return catalogue_.Setting("maxdate"); }
+
+ private:
+  Catalogue catalogue_;
+};
+
+}  // namespace
+
+std::string ErpStore::GetAdapterVersion(const std::string& busComponent) {
+  return Catalogue(busComponent).Setting("adapterversion");
+}
+
+std::unique_ptr<ErpUserSession> ErpStore::CreateUserSession() {
+  return std::make_unique<StoredSession>();
+}
+
+std::string ErpStore::GetAttributeValue(const std::string& busComponent,
+                                        const std::string& attribute) {
+  return Catalogue(busComponent).Setting(attribute);
+}
+
+std::unique_ptr<BackendDates> ErpStore::GetBackendDates(const std::string& busComponent) {
+  return std::make_unique<StoredBackendDates>(busComponent);
+}
+
+std::unique_ptr<ErpManager> ErpStore::CreateManager(std::string_view identifier) {
+  return CreateStoredManager(identifier);
+}
+
+}  // namespace datacopy

@@ -1,0 +1,160 @@
+#include "platform/erp_store/stored_manager.h"
+
+#include <map>
+#include <utility>
+
+#include "platform/erp_store/catalogue.h"
+#include "platform/erp_store/selection.h"
+#include "platform/erp_store/stored_record.h"
+#include "platform/erp_store/stored_trail.h"
+#include "platform/text.h"
+
+namespace datacopy {
+namespace {
+
+class StoredList final : public ErpEnumeration {
+ public:
+  StoredList(SqliteStatement statement, std::shared_ptr<const RecordShape> shape)
+      : rows_(std::move(statement)), shape_(std::move(shape)) {}
+
+  bool HasMore() const { return rows_.HasMore(); }
+
+  ErpRecord NextElement() override {
+    return HasMore() ? std::make_unique<StoredRecord>(shape_, rows_.Take()) : nullptr;
+  }
+
+  ErpRecordSet Take(Long count) {
+    ErpRecordSet records;
+    while (HasMore() && std::ssize(records) < count) {
+      records.push_back(NextElement());
+    }
+    return records;
+  }
+
+ private:
+  SelectedRows rows_;
+  std::shared_ptr<const RecordShape> shape_;
+};
+
+// How a call's arguments select records.
+enum class Arguments { Ranges, Key, LastKeyRead };
+
+// A call of the catalogue, looked up once: a re-list makes it for every change.
+class CallPlan {
+ public:
+  CallPlan(Catalogue& catalogue, const std::string& manager, std::string_view call)
+      : file_(catalogue.File()),
+        name_(manager + "." + std::string(call)),
+        call_(catalogue.Call(manager, call)) {
+    if (call_.source) {
+      source_.emplace(file_, *call_.source);
+      shape_ =
+          std::make_shared<const RecordShape>(RecordShape{source_->Name(), source_->Members()});
+    }
+  }
+
+  // Null when the call gives no object.
+  std::unique_ptr<StoredList> Select(Arguments kind, const ErpArguments& arguments) const {
+    const auto& members = call_.members;
+    const std::size_t perMember = kind == Arguments::Ranges ? 2 : 1;
+    if (arguments.size() != members.size() * perMember && (source_ || !members.empty())) {
+      throw StoreError("The arguments of " + name_ + " do not fit its members " +
+                       Join(members, ", ") + ".");
+    }
+    if (!source_) {
+      return nullptr;
+    }
+    Selection selection(*source_);
+    if (kind == Arguments::LastKeyRead) {
+      selection.AddAfter(members, arguments);
+    } else {
+      for (std::size_t index = 0; index < members.size(); ++index) {
+        selection.AddRange(members[index], arguments[index * perMember],
+                           arguments[(index + 1) * perMember - 1]);
+      }
+    }
+    return std::make_unique<StoredList>(selection.Prepare(file_, members), shape_);
+  }
+
+ private:
+  SqliteFile& file_;
+  std::string name_;
+  StoreCall call_;
+  std::optional<Source> source_;
+  std::shared_ptr<const RecordShape> shape_;
+};
+
+class StoredManager final : public ErpManager {
+ public:
+  explicit StoredManager(std::string_view identifier) : identifier_(identifier) {}
+
+  void Initialize(const std::string& busComponent) override {
+    Close();
+    catalogue_.emplace(busComponent).RequireManager(identifier_);
+  }
+
+  std::unique_ptr<ErpEnumeration> List(const ErpArguments& ranges) override {
+    return PlanOf("List").Select(Arguments::Ranges, ranges);
+  }
+
+  std::optional<ErpPagedResult> ListPage(std::string_view call, const ErpArguments& arguments,
+                                         const PageRequest& request) override {
+    const bool goesByKey = StartsWithIgnoringCase(call, "ListAll");
+    if (goesByKey || request.callId == 0) {
+      pagedList_.reset();  // First, so that its compiled statement is free again.
+      pagedList_ =
+          PlanOf(call).Select(goesByKey ? Arguments::LastKeyRead : Arguments::Ranges, arguments);
+      ++callId_;
+    } else if (request.callId != callId_) {
+      throw StoreError(identifier_ + " has no open selection with call id " +
+                       std::to_string(request.callId) + ".");
+    }
+    if (!pagedList_) {
+      return std::nullopt;
+    }
+    auto records = pagedList_->Take(request.pageSize);
+    return ErpPagedResult{std::move(records), callId_, pagedList_->HasMore() ? "N" : "Y"};
+  }
+
+  std::optional<ErpRecordSet> Show(const ErpArguments& key) override {
+    const auto records = PlanOf("Show").Select(Arguments::Key, key);
+    return records ? std::optional(records->Take(1)) : std::nullopt;
+  }
+
+  std::unique_ptr<AuditReader> ReadAuditTrail(std::string_view businessObject,
+                                              const AuditCriteria& criteria) override {
+    return ReadStoredTrail(Store(), Store().TrailSource(identifier_, businessObject), criteria);
+  }
+
+  void Close() override {
+    pagedList_.reset();
+    plans_.clear();
+    catalogue_.reset();
+  }
+
+ private:
+  Catalogue& Store() {
+    if (!catalogue_) {
+      throw StoreError(identifier_ + " is not initialised.");
+    }
+    return *catalogue_;
+  }
+
+  const CallPlan& PlanOf(std::string_view call) {
+    return plans_.try_emplace(std::string(call), Store(), identifier_, call).first->second;
+  }
+
+  std::string identifier_;
+  std::optional<Catalogue> catalogue_;
+  std::map<std::string, CallPlan> plans_;
+  std::unique_ptr<StoredList> pagedList_;
+  Long callId_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<ErpManager> CreateStoredManager(std::string_view identifier) {
+  return std::make_unique<StoredManager>(identifier);
+}
+
+}  // namespace datacopy

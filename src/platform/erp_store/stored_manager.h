@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/erp.h"
+
+namespace datacopy {
+
+// The manager of that identifier in the store that it is initialised with. `Initialize` throws when
+// the store's catalogue does not name it.
+std::unique_ptr<ErpManager> CreateStoredManager(std::string_view identifier);
+
+}  // namespace datacopy
