@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/database.h"
+#include "platform/odbc/odbc_handle.h"
+
+namespace datacopy {
+
+// One statement on a server. Each way of running it ends with no result pending.
+class OdbcStatement final : public PreparedStatement {
+ public:
+  OdbcStatement(const OdbcHandle& connection, Timeouts timeouts);
+
+  std::int64_t ExecuteDirect(const std::string& sql);
+  ResultSet Query(const std::string& sql);
+
+  void Prepare(const std::string& sql, std::vector<Column> parameters);
+  std::int64_t Execute(const Row& values) override;
+
+ private:
+  SQLRETURN Send(const std::string& sql);
+  std::int64_t RowsAffected(SQLRETURN result);
+  void DiscardFurtherResults();
+
+  OdbcHandle handle_;
+  std::vector<Column> parameters_;
+};
+
+}  // namespace datacopy

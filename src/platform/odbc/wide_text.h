@@ -1,0 +1,15 @@
+// Texts as the wide ODBC functions take them. Only those carry Unicode whatever the locale.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace datacopy {
+
+// Throws when the text is not valid UTF-8.
+std::u16string ToUtf16(std::string_view text);
+
+// Half a surrogate pair becomes the replacement character.
+std::string ToUtf8(std::u16string_view text);
+
+}  // namespace datacopy
