@@ -1,0 +1,99 @@
+#include "localdb/bookkeeping.h"
+
+#include "platform/recordset.h"
+#include "support/numbers.h"
+
+namespace datacopy {
+namespace {
+
+constexpr const char* kInsertFlagRow = "INSERT INTO tstables(tablename,lutm,in_use, reqd) ";
+
+// Some tools write this date, or an earlier one, for "none".
+bool IsAfterDayZero(const DateTime& date) { return FormatDbDateTime(date) > "1899-12-30 00:00:00"; }
+
+JavaDate FirstOf1970AtTimeOf(JavaDate now) {
+  const auto time = now.Local();
+  return JavaDate::FromLocal({1970, 1, 1, time.hours, time.minutes, time.seconds});
+}
+
+}  // namespace
+
+Bookkeeping::Bookkeeping(Connection& connection, SqlText sql, const Clock& clock, DataLog& log,
+                         Messages& messages)
+    : connection_(connection), sql_(sql), clock_(clock), log_(log), messages_(messages) {}
+
+bool Bookkeeping::IsTableInUse(const std::string& table) {
+  return ReadFlag(table, "in_use", "SLBL0041") == 1;
+}
+
+bool Bookkeeping::SetTableInUse(const std::string& table) {
+  const auto where = WhereTable(table);
+  if (connection_.Execute("UPDATE tstables SET in_use = 1" + where +
+                          " AND (in_use IS NULL OR in_use <> 1)") != 0) {
+    return true;
+  }
+  // The flag is taken or the row is missing. This adds a row only in the second case.
+  return connection_.Execute(kInsertFlagRow + ("SELECT " + sql_.QuoteSql(table)) + "," +
+                             MidnightLiteral() + ",1,1 FROM (SELECT COUNT(*) AS n FROM tstables" +
+                             where + ") present WHERE n = 0") != 0;
+}
+
+void Bookkeeping::ClearTableInUse(const std::string& table) {
+  if (connection_.Execute("UPDATE tstables SET in_use = 0" + WhereTable(table)) == 0) {
+    connection_.Execute(kInsertFlagRow + ("VALUES(" + sql_.QuoteSql(table)) + "," +
+                        MidnightLiteral() + ",0,1)");
+  }
+}
+
+JavaDate Bookkeeping::GetTableLUTM(const std::string& table) {
+  const auto lutm = DateTimeOf(ReadField(table, "lutm"));
+  return lutm && IsAfterDayZero(*lutm) ? JavaDate::FromUtc(*lutm)
+                                       : FirstOf1970AtTimeOf(clock_.GetCurrentJavaDate());
+}
+
+void Bookkeeping::SetTableLUTM(const std::string& table, const std::string& dateExpression) {
+  if (connection_.Execute("UPDATE tstables SET lutm  = " + dateExpression + WhereTable(table)) ==
+      0) {
+    connection_.Execute("INSERT INTO tstables(tablename,lutm, reqd, in_use) VALUES(" +
+                        sql_.QuoteSql(table) + "," + dateExpression + ", 0, 0)");
+  }
+}
+
+Long Bookkeeping::GetFilterFlag(const std::string& table) {
+  return ReadFlag(table, "FilterFlag", "SLBL0277");
+}
+
+void Bookkeeping::UpdateTableStatistics(const std::string& table) {
+  try {
+    connection_.Execute("UPDATE STATISTICS " + table);
+  } catch (const std::exception& failure) {
+    log_.WriteErrorLog(failure);
+  }
+}
+
+std::string Bookkeeping::WhereTable(const std::string& table) const {
+  return " WHERE tablename = " + sql_.QuoteSql(table);
+}
+
+std::string Bookkeeping::MidnightLiteral() const {
+  const auto today = clock_.GetCurrentJavaDate().Local();
+  const auto midnight = FormatDbDateTime({today.year, today.month, today.day});
+  return sql_.IsOracle() ? sql_.WrapDateLiteral(midnight) : "'" + midnight + "'";
+}
+
+// No value when the table has no row.
+Value Bookkeeping::ReadField(const std::string& table, const char* column) {
+  const auto row = Recordset::OpenRows(connection_, "tstables", WhereTable(table));
+  return row.HasRow() ? row.Field(column) : Value();
+}
+
+Long Bookkeeping::ReadFlag(const std::string& table, const char* column, const char* failureKey) {
+  try {
+    const auto flag = ReadField(table, column);
+    return IsNull(flag) ? 0 : ToWhole<Long>(RequireNumber(flag, column));
+  } catch (const std::exception& failure) {
+    throw log_.Escalate(failure, "Data Copy In Progress", messages_.GetText(failureKey, {table}));
+  }
+}
+
+}  // namespace datacopy

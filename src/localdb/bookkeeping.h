@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "localdb/sql_text.h"
+#include "platform/clock.h"
+#include "platform/database.h"
+#include "support/data_log.h"
+#include "support/messages.h"
+
+namespace datacopy {
+
+// What the job keeps about each table in `tstables`. Each write adds the table's row when it is
+// missing, and each operation throws when it fails, unless it says otherwise.
+class Bookkeeping {
+ public:
+  Bookkeeping(Connection& connection, SqlText sql, const Clock& clock, DataLog& log,
+              Messages& messages);
+
+  bool IsTableInUse(const std::string& table);
+
+  // Tests and sets the flag in one step. False when another job holds it.
+  [[nodiscard]] bool SetTableInUse(const std::string& table);
+  void ClearTableInUse(const std::string& table);
+
+  // The instant up to which the table is current; 1 January 1970 when it was never copied.
+  JavaDate GetTableLUTM(const std::string& table);
+  void SetTableLUTM(const std::string& table, const std::string& dateExpression);
+
+  // 0 when the table has none.
+  Long GetFilterFlag(const std::string& table);
+
+  // A failure is only logged.
+  void UpdateTableStatistics(const std::string& table);
+
+ private:
+  std::string WhereTable(const std::string& table) const;
+  std::string MidnightLiteral() const;
+  Value ReadField(const std::string& table, const char* column);
+  Long ReadFlag(const std::string& table, const char* column, const char* failureKey);
+
+  Connection& connection_;
+  SqlText sql_;
+  const Clock& clock_;
+  DataLog& log_;
+  Messages& messages_;
+};
+
+}  // namespace datacopy
