@@ -1,0 +1,83 @@
+#include "copiers/common_algorithm/audit_copy.h"
+
+#include <algorithm>
+
+namespace datacopy {
+namespace {
+
+std::vector<AuditRange> AuditRanges(ErpCompany& erp,
+                                    const std::vector<AuditParameter>& parameters) {
+  const bool needsBackendDates =
+      std::ranges::any_of(parameters, &AuditParameter::takesBackendDates);
+  const auto dates = needsBackendDates ? erp.CalculateMinMaxStringDates() : StringDates{};
+  std::vector<AuditRange> ranges;
+  ranges.reserve(parameters.size());
+  for (const auto& [fieldName, from, to, takesBackendDates] : parameters) {
+    ranges.push_back({std::string(fieldName), takesBackendDates ? dates.min : from,
+                      takesBackendDates ? dates.max : to});
+  }
+  return ranges;
+}
+
+}  // namespace
+
+AuditPeriod PeriodUntilNow(const CopyContext& context) {
+  return {context.bookkeeping.GetTableLUTM(context.tableName), context.clock.GetCurrentJavaDate()};
+}
+
+AuditCopy::AuditCopy(const TableCopy& copy) : AuditCopy(copy, PeriodUntilNow(copy.context)) {}
+
+AuditCopy::AuditCopy(const TableCopy& copy, AuditPeriod period)
+    : copy_(copy),
+      manager_(copy.context.erp.OpenManager(copy.table.manager)),
+      criteria_{period, AuditRanges(copy.context.erp, copy.table.auditParameters),
+                copy.table.outputFields},
+      changes_(copy) {}
+
+void AuditCopy::ForEachElement(const ElementHandler& handle) { ForEachElement(changes_, handle); }
+
+void AuditCopy::ForEachElement(ChangeWriter& changes, const ElementHandler& handle) {
+  const auto reader = manager_->ReadAuditTrail(copy_.table.businessObject, criteria_);
+  while (const auto element = reader->NextElement()) {
+    changes.StartDocument();
+    handle(*element);
+  }
+}
+
+void AuditCopy::Apply(const AuditElement& element) {
+  if (element.isDeleted) {
+    changes_.Delete(KeyOf(element));
+  } else if (IsInsertOrUpdate(element)) {
+    changes_.InsertOrUpdate(*element.currentObject, Relist(element).get());
+  }
+}
+
+Row AuditCopy::KeyOf(const AuditElement& element) const {
+  return KeyValues(copy_.table.keys, *element.currentObject);
+}
+
+ErpRecord AuditCopy::Relist(const AuditElement& element) {
+  return copy_.table.relist ? copy_.table.relist(*manager_, *element.currentObject) : nullptr;
+}
+
+void AuditCopy::Finish(LastUpdateTime lastUpdateTime) {
+  const auto& context = copy_.context;
+  changes_.SaveDocument();
+  if (lastUpdateTime == LastUpdateTime::Move) {
+    context.bookkeeping.SetTableLUTM(context.tableName,
+                                     context.sql.JavaDateToLUTM(criteria_.period.to));
+  }
+  context.log.WriteCopyCounts(context.tableName, context.job.counts);
+}
+
+void AuditCopy::Run() {
+  ForEachElement([this](const AuditElement& element) { Apply(element); });
+  Finish();
+}
+
+void AuditCopyTable(const CopyContext& context, const TableDescriptor& table) {
+  RunCopy(context, table, SyncMethod::Incremental,
+          [](const TableCopy& copy) { AuditCopy(copy).Run(); });
+}
+
+}  // namespace datacopy

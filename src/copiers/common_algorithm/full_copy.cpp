@@ -1,0 +1,76 @@
+#include "copiers/common_algorithm/full_copy.h"
+
+namespace datacopy {
+
+FullCopy::FullCopy(const TableCopy& copy, SessionUse session)
+    : copy_(copy),
+      context_(copy.context),
+      manager_(context_.erp.OpenManager(copy.table.manager, session)),
+      // Taken before the list, so a change made meanwhile is read again.
+      NewLUTM(context_.sql.GetUtcNowLiteral(context_.clock)) {}
+
+void FullCopy::CopyList(const std::vector<Range>& ranges) {
+  CopyList(ranges, [this](const ErpBusinessObject& record) { ReplaceRow(record); });
+}
+
+void FullCopy::CopyList(const std::vector<Range>& ranges, const RecordWriter& write) {
+  const auto records = manager_->List(ListArguments(ranges));
+  ReplaceTable(records != nullptr, [&] {
+    while (const auto record = records->NextElement()) {
+      write(*record);
+    }
+  });
+}
+
+void FullCopy::ReplaceTable(bool isListed, const std::function<void()>& writeRows) {
+  if (Truncates()) {
+    context_.LocalConnection.Execute("TRUNCATE TABLE " + context_.tableName);
+  } else if (isListed) {
+    MarkRows();
+  }
+  if (isListed) {
+    writeRows();
+    Finish();
+  }
+  manager_.Close();
+}
+
+void FullCopy::ReplaceRow(const ErpBusinessObject& record) {
+  if (!TableRecordset) {
+    TableRecordset = Recordset::OpenTable(context_.LocalConnection, context_.tableName);
+  }
+  if (!Truncates()) {
+    DeleteByKey(copy_, KeyValues(copy_.table.keys, record), copy_.table.keySpacing.fullCopyDelete);
+  }
+  TableRecordset->AddNew();
+  SetFields(copy_, *TableRecordset, record, ObjectKind::Complete);
+  ++context_.job.counts.InsertedCount;
+}
+
+void FullCopy::SavePendingRow() {
+  if (TableRecordset) {
+    TableRecordset->Update();
+  }
+}
+
+void FullCopy::MarkRows() {
+  const bool ofCompany = copy_.table.oldRows == OldRows::SweepCompany;
+  const auto filter = ofCompany ? "WHERE COMP = " + std::to_string(copy_.company) : "WHERE 1 = 1";
+  context_.LocalConnection.Execute("UPDATE " + context_.tableName + " SET UPD_FLAG = 1 " + filter);
+}
+
+void FullCopy::Finish() {
+  SavePendingRow();
+  if (!Truncates()) {
+    context_.LocalConnection.Execute("DELETE FROM " + context_.tableName + " WHERE UPD_FLAG = 1");
+  }
+  context_.bookkeeping.SetTableLUTM(context_.tableName, NewLUTM);
+  context_.log.WriteCopyCounts(context_.tableName, context_.job.counts);
+}
+
+void FullCopyTable(const CopyContext& context, const TableDescriptor& table) {
+  RunCopy(context, table, SyncMethod::Full,
+          [](const TableCopy& copy) { FullCopy(copy).CopyList(copy.table.listRanges); });
+}
+
+}  // namespace datacopy

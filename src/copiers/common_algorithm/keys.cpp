@@ -1,0 +1,68 @@
+#include "copiers/common_algorithm/keys.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "erp/dates.h"
+#include "platform/text.h"
+#include "support/numbers.h"
+
+namespace datacopy {
+namespace {
+
+// Nothing for a null date.
+std::optional<std::string> KeyLiteral(const SqlText& sql, const KeyColumn& key,
+                                      const Value& value) {
+  switch (key.form) {
+    case KeyForm::Text:
+      return sql.QuoteSql(ToInvariantText(value));
+    case KeyForm::Number:
+      return NumberText(RequireNumber(value, key.column));
+    case KeyForm::Fraction:
+      return ToInvariantNumber(RequireNumber(value, key.column));
+    case KeyForm::Date:
+      break;
+  }
+  const auto date = JavaDateToDbString(value);
+  return date ? std::optional(sql.WrapDateLiteral(*date)) : std::nullopt;
+}
+
+}  // namespace
+
+Row KeyValues(const std::vector<KeyColumn>& keys, const ErpBusinessObject& record) {
+  Row values;
+  values.reserve(keys.size());
+  for (const auto& key : keys) {
+    values.push_back(record.Get(key.getter));
+  }
+  return values;
+}
+
+Value FindableByKey(const std::vector<KeyColumn>& keys, std::string_view column, Value value) {
+  const auto* number = std::get_if<double>(&value);
+  if (number == nullptr && !IsNull(value)) {
+    return value;
+  }
+  const auto key = std::ranges::find_if(
+      keys, [&](const KeyColumn& each) { return EqualsIgnoringCase(each.column, column); });
+  if (key == keys.end() || key->form == KeyForm::Date) {
+    return value;
+  }
+  return number != nullptr ? Value(RequireNumber(ToInvariantNumber(*number), column)) : Value("");
+}
+
+std::string KeyCondition(const SqlText& sql, const std::vector<KeyColumn>& keys, const Row& values,
+                         std::string_view firstEquals) {
+  std::string condition;
+  for (std::size_t index = 0; index < keys.size(); ++index) {
+    condition.append(index == 0 ? " WHERE " : " AND ").append(keys[index].column);
+    if (const auto literal = KeyLiteral(sql, keys[index], values.at(index))) {
+      condition.append(index == 0 ? firstEquals : " = ").append(*literal);
+    } else {
+      condition.append(" IS NULL");
+    }
+  }
+  return condition;
+}
+
+}  // namespace datacopy
