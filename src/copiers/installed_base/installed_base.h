@@ -1,0 +1,24 @@
+// The copiers of the installed base: configurations and the tables tied to them.
+#pragma once
+
+#include "copiers/common_algorithm/copy_context.h"
+
+namespace datacopy {
+
+void CopyConfigurationTopObjects(const CopyContext& context);
+void CopyConfigurationVersions(const CopyContext& context);
+void CopyConfigurations(const CopyContext& context);
+void CopyObjectGroups(const CopyContext& context);
+void CopyObjectRelations(const CopyContext& context);
+void CopyObjects(const CopyContext& context);
+void CopyTaxRates(const CopyContext& context);
+
+// The incremental copy of configurations alone. Gives the period that it read, whose end it stores
+// as the last-update time unless contracts are overdue.
+AuditPeriod AuditCopyConfigurations(const CopyContext& context);
+
+// Applies the period's contract changes to the configurations table, adding to the counts so far,
+// and stores the period's end as the last-update time.
+void AuditCopyConfigurationContracts(const CopyContext& context, AuditPeriod period);
+
+}  // namespace datacopy
