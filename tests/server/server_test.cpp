@@ -1,0 +1,115 @@
+// The ODBC driver against a real server.
+#include "rig/sample_expectations.h"
+#include "server/postgres_database.h"
+
+namespace datacopy::rig {
+namespace {
+
+class OdbcServer : public JobTest {
+ protected:
+  OdbcServer() { UseLocalDatabase(server); }
+
+  void TearDown() override { EXPECT_THAT(AllLogs(), Not(HasSubstr(PostgresDatabase::Password()))); }
+
+  void ExpectRefusedConnection(const std::string& from, const std::string& to,
+                               const std::string& message) {
+    auto fields = Fields("LABORRATES", kFull, 2);
+    fields[0] = ReplaceAll(fields[0], from, to);
+    const auto result = Start(fields).Wait();
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(StartupLog(), HasSubstr(message));
+    EXPECT_THAT(result.output + result.errors, Not(HasSubstr(PostgresDatabase::Password())));
+  }
+
+  PostgresDatabase server;
+};
+
+TEST_F(OdbcServer, GivesTheSameRowsAndRecordsAsTheEmbeddedDatabase) {
+  ExpectSampleIsCopied(*this, 2);
+}
+
+TEST_F(OdbcServer, KeepsLongUnicodeTextsAndReadsTheRowBackAsStored) {
+  server.Run(R"(ALTER TABLE LABORRATES ALTER DSCA TYPE text, ALTER WRNS TYPE numeric(9, 1),
+                ADD "Größe" bigint DEFAULT 5000000000, ADD since date DEFAULT '2020-02-03',
+                ADD small real DEFAULT 12.35;
+                ALTER TABLE LABORRATES RENAME CCUR TO "cCur")");
+  std::string text;
+  for (int repeat = 0; repeat < 3000; ++repeat) {
+    text += "é東🔧?{";
+  }
+  ChangeErp(
+      "INSERT INTO LaborRates_audit VALUES (NULL, datetime(), 'I', '🔧''{?', 'short', 1, 'EUR'),"
+      "(NULL, datetime(), 'U', '🔧''{?', '" +
+      text + "', 2.26, NULL)");
+  ASSERT_EQ(Copy("LABORRATES", kIncremental, 2), 0) << AllLogs();
+  EXPECT_EQ(server.Single("SELECT CLRT, DSCA, \"cCur\" FROM LABORRATES"), "🔧'{?|" + text + "|NULL");
+  EXPECT_THAT(
+      MasterData(MasterDataFiles().at(0)),
+      HasSubstr("STATUS=\"M\"><DSCA>" + text +
+                "</DSCA><WRNS>2.3</WRNS><CCUR/>"
+                "<GRößE>5000000000</GRößE><SINCE>02/03/20 00:00:00</SINCE><SMALL>12.35</SMALL>"));
+}
+
+TEST_F(OdbcServer, OfSeveralRowsOfAKeyOneIsRewrittenAndRecorded) {
+  server.Run(
+      "ALTER TABLE LABORRATES DROP CONSTRAINT laborrates_clrt_key;"
+      "INSERT INTO LABORRATES (COMP, CLRT, DSCA) VALUES (1, 'STD', 'a'), (2, 'STD', 'b')");
+  ChangeErp("INSERT INTO LaborRates_audit VALUES (NULL, datetime(), 'U', 'STD', 'New', 1, 'EUR')");
+  ASSERT_EQ(Copy("LABORRATES", kIncremental, 2), 0) << AllLogs();
+  EXPECT_THAT(server.Rows("SELECT COMP, DSCA FROM LABORRATES ORDER BY 1"),
+              ElementsAre("2|b", "100|New"));
+  EXPECT_THAT(MasterData(MasterDataFiles().at(0)), HasSubstr("<DSCA>New</DSCA>"));
+}
+
+TEST_F(OdbcServer, AMissingBookkeepingRowIsAddedWithTheFlag) {
+  server.Run("UPDATE tstables SET tablename = ' LABORRATES' WHERE tableid = 10");
+  EXPECT_EQ(Copy(" LABORRATES", kFull, 2), 0) << AllLogs();
+  EXPECT_EQ(Booked("LABORRATES", "lutm, in_use"), "2024-04-04 11:05:09|0");
+}
+
+TEST_F(OdbcServer, AConnectionThatIsRefusedEndsTheRun) {
+  ExpectRefusedConnection("PostgreSQL Unicode", "Nonesuch", "Can't open lib 'Nonesuch'");
+  ExpectRefusedConnection("UID=datacopy", "UID=nobody",
+                          "password authentication failed for user \"nobody\"");
+  // A slip that makes the server itself quote the password.
+  ExpectRefusedConnection("UID=datacopy", "UID=" + PostgresDatabase::Password(),
+                          "for user \"***\"");
+}
+
+TEST_F(OdbcServer, ARefusedStatementFailsItsTableWithTheServersMessage) {
+  struct Case {
+    std::string table;
+    std::string damage;
+    std::string providerError;
+  };
+  for (const auto& [table, damage, providerError] : std::vector<Case>{
+           {"UNITS", "DROP TABLE UNITS",
+            R"("ODBC 42P01",1,"ERROR: relation "units" does not exist)"},
+           {"TASKS", "ALTER TABLE TASKS DROP UPD_FLAG",
+            R"("ODBC 42703",1,"ERROR: column "upd_flag")"},
+           {"LABORRATES", "ALTER TABLE LABORRATES ALTER DSCA TYPE varchar(3)",
+            R"("ODBC 22001",1,"ERROR: value too long)"},
+           {"ADDRESSES", "ALTER TABLE ADDRESSES ADD UNIQUE (CCTY)",
+            R"("ODBC 23505",1,"ERROR: duplicate key)"},
+       }) {
+    server.Run(damage);
+    EXPECT_EQ(Copy(table, kFull, 2), 1) << table;
+    EXPECT_THAT(DataLog(table), HasSubstr(providerError));
+    EXPECT_EQ(Booked(table, "lutm, in_use"), "NULL|0");
+  }
+}
+
+TEST_F(OdbcServer, AServerThatGoesAwayEndsTheRun) {
+  Before("DELETE FROM LABORRATES WHERE CLRT = N'STD'", [&] {
+    server.Run(
+        "SELECT pg_terminate_backend(pid, 60000) FROM pg_stat_activity "
+        "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+  });
+  EXPECT_EQ(Copy("LABORRATES", kFull, 2), 2);
+  EXPECT_THAT(DataLog("LABORRATES"), HasSubstr("terminating connection"));
+  EXPECT_THAT(StartupLog(), HasSubstr("Error is - 3000: "));
+  EXPECT_EQ(Booked("LABORRATES", "lutm"), "NULL");
+}
+
+}  // namespace
+}  // namespace datacopy::rig
