@@ -1,0 +1,154 @@
+// The real program, as a scheduler starts it.
+#include <sys/stat.h>
+
+#include <csignal>
+#include <fstream>
+#include <list>
+#include <set>
+#include <thread>
+
+#include "platform/clock.h"
+#include "rig/job_test.h"
+
+namespace datacopy::rig {
+namespace {
+
+class Executable : public testing::Test, public Workspace {
+ protected:
+  static constexpr int kManyAddresses = 10000;
+
+  void AddManyAddresses() {
+    Erp().Run("DELETE FROM Addresses; INSERT INTO Addresses (AddressCode) SELECT 'A' || i FROM " +
+              Numbers(kManyAddresses) +
+              "; INSERT INTO Addresses_audit SELECT NULL, datetime(), 'I', * FROM Addresses");
+  }
+
+  int AddressCount() { return std::stoi(Local().Single("SELECT count(*) FROM ADDRESSES")); }
+
+  static void WaitUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!condition()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  void KillInMidCopy(int method) {
+    auto job = Start(Fields("ADDRESSES", method));
+    WaitUntil([&] { return AddressCount() > 100; });
+    ASSERT_EQ(job.Kill().exitCode, 128 + SIGKILL);
+    EXPECT_EQ(Booked("ADDRESSES", "lutm, in_use"), "NULL|1");
+    EXPECT_EQ(Start(Fields("ADDRESSES", method)).Wait().exitCode, 3);
+    Local().Run("UPDATE tstables SET in_use = 0");
+  }
+
+  // Adds each job's exit code to the file "ended" as soon as it has one.
+  void StartInto(std::list<ChildProcess>& jobs, const std::string& table) {
+    jobs.emplace_back(Lines{"sh", "-c", R"("$0" "$1"; echo $? >> ended)", DATACOPY_EXECUTABLE,
+                            Join(Fields(table, kFull), "{}")},
+                      Path(""));
+  }
+
+  std::string ExitCodes() const { return ReplaceAll(ReadFile(Path("ended")), "\n", ""); }
+};
+
+TEST_F(Executable, JoinsItsArgumentsAndWorksRelativeToItsDirectory) {
+  const auto result = ChildProcess({DATACOPY_EXECUTABLE, "Provider=SQLite;Data",
+                                    "Source=local.db{}{}10{}1{}{}erp.db{}-1{}{}1{}1{}ALL"},
+                                   Path(""))
+                          .Wait();
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_THAT(result.output,
+              testing::EndsWith("3 inserted, 0 updated, 0 deleted.\nUpdateSyncStatus\t10\t2\n"));
+  EXPECT_EQ(result.errors, "");
+}
+
+TEST_F(Executable, WithoutArgumentsItLogsIntoItsWorkingDirectory) {
+  const auto result = ChildProcess({DATACOPY_EXECUTABLE}, Path("logs")).Wait();
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_THAT(result.errors, StartsWith("Error is - 9999: The command line has too few fields"));
+  EXPECT_THAT(StartupLog(), HasSubstr("Error is - 9999"));
+}
+
+TEST_F(Executable, WithABrokenMessageFileTheKeysStandForTheTexts) {
+  std::filesystem::copy(DATACOPY_EXECUTABLE, Path("datacopy"));
+  std::ofstream(Path("I18nText.xml")) << "<I18NTEXT><SLBL0010>Cut off";
+  const auto result =
+      ChildProcess({"./datacopy", Join(Fields("LABORRATES", kFull), "{}")}, Path("")).Wait();
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_THAT(result.output, HasSubstr("\tSLBL0010\n"));
+}
+
+TEST_F(Executable, ARegionalFormatShowsInTheRecordsButNotInTheStatements) {
+  ASSERT_EQ(ChildProcess({"localedef", "-i", "de_DE", "-f", "UTF-8", Path("de")}, Path(""))
+                .Wait()
+                .exitCode,
+            0);
+  const Lines german{"LOCPATH=" + Path("").string(), "LC_ALL=de"};
+  ASSERT_EQ(Start(Fields(kWholeGroup, kFull), german).Wait().exitCode, 0) << AllLogs();
+  EXPECT_EQ(Local().Single("SELECT WRNS FROM LABORRATES WHERE CLRT = 'SEN'"), "92.35");
+  Erp().Run(ReadProjectFolder("sample/changes"));
+  ASSERT_EQ(Start(Fields("PRICEBOOKS", kIncremental), german).Wait().exitCode, 0) << AllLogs();
+  EXPECT_THAT(MasterData(MasterDataFiles().at(0)),
+              HasSubstr("EFDT=\"2025-07-01 06:30:00\" STATUS=\"I\"><QTUN>m</QTUN>"
+                        "<EXDT>15.03.2031 12:00:00</EXDT><BAPR>3950,5</BAPR>"));
+  EXPECT_THAT(Records("PRICEBOOKS"), Contains("D SERV,ROPE-8MM,EUR,0,5,2023-01-01 00:00:00"));
+  EXPECT_THAT(Local().Rows("SELECT * FROM PRICEBOOKS WHERE MIQT = 0.5"), IsEmpty());
+  EXPECT_EQ(StartupLog(), "");
+}
+
+TEST_F(Executable, AKilledFullCopyIsMadeGoodByTheNext) {
+  AddManyAddresses();
+  KillInMidCopy(kFull);
+  EXPECT_EQ(Start(Fields("ADDRESSES", kFull)).Wait().exitCode, 0);
+  EXPECT_EQ(AddressCount(), kManyAddresses);
+}
+
+TEST_F(Executable, AKilledIncrementalCopyLosesNoRowAndNoRecord) {
+  AddManyAddresses();
+  KillInMidCopy(kIncremental);
+  EXPECT_EQ(Start(Fields("ADDRESSES", kIncremental)).Wait().exitCode, 0);
+  EXPECT_EQ(AddressCount(), kManyAddresses);
+  std::set<std::string> keys;
+  for (const auto& record : Records("ADDRESSES")) {
+    keys.insert(record.substr(2));
+  }
+  EXPECT_EQ(keys.size(), kManyAddresses);
+}
+
+TEST_F(Executable, OfEightJobsOnOneTableOneCopies) {
+  // The winner needs a reader for its data log, which is a pipe, and so holds the flag until the
+  // others have ended. Both days are covered, in case midnight comes in between.
+  std::vector<std::filesystem::path> pipes;
+  for (const auto later : {std::chrono::hours(0), std::chrono::hours(12)}) {
+    const auto day =
+        FormatDbDateTime((SystemClock().GetCurrentJavaDate() + later).Local()).substr(0, 10);
+    pipes.push_back(Path("logs/LABORRATES_" + ReplaceAll(day, "-", "") + ".log"));
+    mkfifo(pipes.back().c_str(), 0600);
+  }
+  std::list<ChildProcess> jobs;
+  for (int job = 0; job < 8; ++job) {
+    StartInto(jobs, "LABORRATES");
+  }
+  WaitUntil([&] { return ExitCodes().size() == 7; });
+  const std::array readers{std::fstream(pipes[0]), std::fstream(pipes[1])};
+  WaitUntil([&] { return ExitCodes().size() == 8; });
+  EXPECT_EQ(ExitCodes(), "33333330");
+  EXPECT_THAT(Local().SortedRowsOf("LABORRATES"), testing::SizeIs(3));
+}
+
+TEST_F(Executable, EightJobsOnEightTablesAllSucceed) {
+  AddManyAddresses();
+  std::list<ChildProcess> jobs;
+  for (const char* table : {"ADDRESSES", "LABORRATES", "TASKS", "OBJECTS", "CONFIGURATIONS",
+                            "PRICEBOOKS", "UNITS", "CONTACTS"}) {
+    StartInto(jobs, table);
+  }
+  WaitUntil([&] { return ExitCodes().size() == 8; });
+  EXPECT_EQ(ExitCodes(), "00000000") << AllLogs();
+  EXPECT_EQ(Local().Single("SELECT count(lutm), sum(in_use) FROM tstables"), "8|0");
+  EXPECT_EQ(AddressCount(), kManyAddresses);
+}
+
+}  // namespace
+}  // namespace datacopy::rig

@@ -1,0 +1,121 @@
+// Fails each database, ERP and file operation of a copy in turn.
+#include <set>
+
+#include "rig/job_test.h"
+
+namespace datacopy::rig {
+namespace {
+
+struct Scenario {
+  const char* table;
+  int method;
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* output) {
+  *output << scenario.table << (scenario.method == kFull ? "_full" : "_incremental");
+}
+
+// The job goes on after a failure of these, and only logs it.
+bool IsOnlyLogged(const std::string& operation) {
+  const Lines beginnings{"erp: session",
+                         "erp: backend dates",
+                         "SELECT productid",
+                         "SELECT webdirectory",
+                         "SELECT CWOC FROM CONFIGURATIONS",
+                         "UPDATE STATISTICS",
+                         "UPDATE tstables SET in_use = 0",
+                         "database: close"};
+  return std::ranges::any_of(beginnings,
+                             [&](const std::string& text) { return operation.starts_with(text); });
+}
+
+class FaultSweep : public JobRig, public testing::TestWithParam<Scenario> {
+ protected:
+  void SetUp() override {
+    probe.pageSize = 2;
+    CopyFullyAndChangeErp(kWholeGroup);
+    for (const auto& name : std::set<std::string>{table, "CONFIGURATIONS", "tstables"}) {
+      Local().Run("CREATE TEMPORARY TABLE saved_" + name + " AS SELECT * FROM " + name);
+      restore_ +=
+          "DELETE FROM " + name + "; INSERT INTO " + name + " SELECT * FROM saved_" + name + ";";
+    }
+  }
+
+  // Without the status and the service center: a change that is applied again can be an "M" where
+  // it was an "I".
+  std::set<std::string> RecordedKeys() const {
+    std::set<std::string> keys;
+    for (const auto& record : Records(table)) {
+      keys.insert(Split(record, "@").front().substr(record.front() == 'D' ? 0 : 1));
+    }
+    return keys;
+  }
+
+  void ExpectAllArrived() {
+    EXPECT_EQ(Local().SortedRowsOf(table), undisturbedRows);
+    EXPECT_THAT(RecordedKeys(), testing::IsSupersetOf(undisturbedKeys));
+  }
+
+  int CopyWithFaultAt(std::size_t failing) {
+    Local().Run(restore_);
+    ForgetOutput();
+    Before("", [failing, next = std::size_t{0}]() mutable {
+      if (next++ == failing) {
+        InjectFault();
+      }
+    });
+    return Copy(table, GetParam().method);
+  }
+
+  void ExpectReported(const std::string& operation, int exitCode) {
+    EXPECT_TRUE(exitCode == 1 || exitCode == 2 || IsOnlyLogged(operation)) << exitCode;
+    EXPECT_THAT(AllLogs(), HasSubstr(kInjectedFault));
+    EXPECT_EQ(Booked(table, "in_use"),
+              operation.starts_with("UPDATE tstables SET in_use = 0") ? "1" : "0");
+  }
+
+  void ExpectNothingLost() {
+    if (Booked(table, "lutm") != "2024-04-04 11:05:09") {
+      ExpectAllArrived();
+    }
+    Local().Run("UPDATE tstables SET in_use = 0");
+    EXPECT_EQ(Copy(table, GetParam().method), 0);
+    ExpectAllArrived();
+  }
+
+  const std::string table = GetParam().table;
+  Lines undisturbedRows;
+  std::set<std::string> undisturbedKeys;
+
+ private:
+  std::string restore_;
+};
+
+TEST_P(FaultSweep, EveryFailureIsReportedAndNoChangeIsLost) {
+  const auto rowsBefore = Local().SortedRowsOf(table);
+  ASSERT_EQ(Copy(table, GetParam().method), 0);
+  const auto operations = Operations("");
+  undisturbedRows = Local().SortedRowsOf(table);
+  undisturbedKeys = RecordedKeys();
+  ASSERT_NE(undisturbedRows, rowsBefore);
+
+  for (std::size_t failing = 0; failing < operations.size() && !HasFailure(); ++failing) {
+    SCOPED_TRACE(operations[failing]);
+    ExpectReported(operations[failing], CopyWithFaultAt(failing));
+    ExpectNothingLost();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, FaultSweep,
+    testing::Values(Scenario{"LABORRATES", kFull}, Scenario{"CONFIGURATIONS", kFull},
+                    Scenario{"OBJECTS", kFull}, Scenario{"LABORRATES", kIncremental},
+                    Scenario{"CONFIGURATIONS", kIncremental}, Scenario{"OBJECTS", kIncremental},
+                    Scenario{"SERVICEEMPLOYEES", kIncremental},
+                    Scenario{"PRICEBOOKS", kIncremental},
+                    Scenario{"SOLDTOBUSINESSPARTNERS", kIncremental},
+                    Scenario{"PRODUCTCATEGORYTAXMATRIX", kIncremental},
+                    Scenario{"ERPPARAMETERS", kIncremental}));
+
+}  // namespace
+}  // namespace datacopy::rig
