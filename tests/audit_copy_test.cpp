@@ -1,0 +1,150 @@
+#include <fstream>
+
+#include "rig/job_test.h"
+
+namespace datacopy::rig {
+namespace {
+
+class AuditCopy : public JobTest {
+ protected:
+  // Status, code, description, rate and currency.
+  void AddToTrail(const std::string& values) {
+    ChangeErp("INSERT INTO LaborRates_audit VALUES (NULL, datetime(), " + values + ")");
+  }
+
+  std::string OnlyFile() {
+    return MasterDataFiles().size() == 1 ? MasterData(MasterDataFiles()[0]) : "not one file";
+  }
+};
+
+TEST_F(AuditCopy, WritesOneRecordPerChangeWithTheStatusOfTheLocalTable) {
+  Local().Run("INSERT INTO LABORRATES (COMP, CLRT) VALUES (200, 'STD')");
+  AddToTrail("'I', 'STD', 'Known here', 1, 'EUR'");
+  AddToTrail("'U', 'A&B', '<New> \"here\" ', 2.675, NULL");
+  AddToTrail("'X', 'STD', 'No change at all', 3, 'EUR'");
+  AddToTrail("'U', 'A&B', '  ', NULL, 'a' || char(13, 10, 9)");
+  AddToTrail("'D', 'O''' || char(9), NULL, NULL, NULL");
+  EXPECT_EQ(Copy("LABORRATES", kIncremental), 0);
+  EXPECT_EQ(
+      MasterData("LABORRATES-2024-04-04 13-15-09.xml"),
+      "<VOMasterData COMP=\"100\" TIME=\"20240404131509\"><LABORRATES>"
+      "<CLRT CLRT=\"STD\" STATUS=\"M\"><DSCA>Known here</DSCA><WRNS>1</WRNS><CCUR>EUR</CCUR></CLRT>"
+      "<CLRT CLRT=\"A&amp;B\" STATUS=\"I\"><DSCA>&lt;New&gt; \"here\" "
+      "</DSCA><WRNS>2.68</WRNS><CCUR/></CLRT>"
+      "<CLRT CLRT=\"A&amp;B\" STATUS=\"M\"><DSCA/><WRNS>0</WRNS><CCUR>a&#13;\n\t</CCUR></CLRT>"
+      "<CLRT CLRT=\"O'&#09;\" STATUS=\"D\"/>"
+      "</LABORRATES></VOMasterData>");
+  EXPECT_THAT(instanceCalls, Contains(HasSubstr("1 inserted, 2 updated, 1 deleted")));
+  EXPECT_EQ(Local().Single("SELECT COMP FROM LABORRATES WHERE CLRT = 'STD'"), "100");
+}
+
+TEST_F(AuditCopy, ThePeriodIsExactAcrossDaylightSaving) {
+  for (const auto& [lutm, end] : std::vector<std::pair<std::string, std::string>>{
+           {"2024-01-15 12:00:00", "2024-07-15 12:00:00"},  // Stored in winter, read in summer.
+           {"2024-03-31 00:30:00",
+            "2024-03-31 02:30:00"},  // As local time the end would not exist.
+           {"2024-10-27 00:30:00", "2024-10-27 01:30:00"},  // Both are 02:30 local time.
+       }) {
+    Local().Run("UPDATE tstables SET lutm = '" + lutm + "'");
+    now = Utc(end);
+    EXPECT_EQ(Copy("LABORRATES", kIncremental), 0);
+    EXPECT_THAT(Operations("erp: trail"),
+                ElementsAre("erp: trail(" + lutm + ", " + end + ") clrt('', HighKey(3))"));
+    EXPECT_EQ(Booked("LABORRATES", "lutm"), end);
+  }
+  EXPECT_THAT(MasterDataFiles(), IsEmpty());
+}
+
+TEST_F(AuditCopy, ATableThatWasNeverCopiedStartsIn1970) {
+  for (const std::string lutm : {"NULL", "'1899-12-30 00:00:00'"}) {
+    Local().Run("UPDATE tstables SET lutm = " + lutm);
+    EXPECT_EQ(Copy("LABORRATES", kIncremental), 0);
+    EXPECT_THAT(Operations("erp: trail"), ElementsAre(StartsWith("erp: trail(1970-01-01 ")));
+  }
+}
+
+TEST_F(AuditCopy, AFileNeverReplacesAnotherAndComesBeforeTheLastUpdateTime) {
+  AddToTrail("'D', 'APP', NULL, NULL, NULL");
+  std::ofstream(Path("web/100/LABORRATES-2024-04-04 13-07-09.xml")) << "<First/>";
+  std::ofstream(Path("web/100/LABORRATES-2024-04-04 13-07-10.xml")) << "<Second/>";
+  Before("UPDATE tstables SET lutm",
+         [&] { EXPECT_THAT(Records("LABORRATES"), ElementsAre("D APP")); });
+  EXPECT_EQ(Copy("LABORRATES", kIncremental), 0);
+  ASSERT_THAT(MasterDataFiles(), testing::SizeIs(3));
+  EXPECT_EQ(MasterDataFiles()[2], "LABORRATES-2024-04-04 13-07-11.xml");
+  EXPECT_EQ(MasterData(MasterDataFiles()[0]) + MasterData(MasterDataFiles()[1]),
+            "<First/><Second/>");
+}
+
+TEST_F(AuditCopy, WithoutACompanyFolderNothingIsApplied) {
+  AddToTrail("'I', 'NEW', 'New', 1, 'EUR'");
+  std::filesystem::remove(Path("web/100"));
+  EXPECT_EQ(Copy("LABORRATES", kIncremental), 1);
+  EXPECT_THAT(Split(DataLog("LABORRATES"), "\r\n"),
+              ElementsAre(StartsWith("\"Date-Time :"),
+                          StartsWith("\"Initialize XML Document\",\"The company folder " +
+                                     Path("web/100").string()),
+                          StartsWith("\"Zelk - Copy LaborRates\","),
+                          StartsWith("\"Incremental copy of Labor rates\","), ""));
+  Local().Run("UPDATE tsparameters SET webdirectory = NULL");
+  EXPECT_EQ(Copy("LABORRATES", kIncremental), 1);
+  EXPECT_THAT(DataLog("LABORRATES"), HasSubstr("\"Read Zelk Properties\","));
+  EXPECT_THAT(Local().SortedRowsOf("LABORRATES"), IsEmpty());
+  EXPECT_EQ(Booked("LABORRATES", "lutm, in_use"), "NULL|0");
+  EXPECT_EQ(Copy("LABORRATES", kFull), 0);
+}
+
+TEST_F(AuditCopy, WhatXmlCannotHoldFailsTheCopy) {
+  // A control character, broken UTF-8, an overlong form, a surrogate and a non-character.
+  for (const std::string bytes : {"01", "C328", "C0AF", "EDA080", "EFBFBF"}) {
+    ForgetOutput();
+    Erp().Run("DELETE FROM LaborRates_audit");
+    AddToTrail("'I', 'BAD', CAST(x'" + bytes + "' AS TEXT), 1, 'EUR'");
+    EXPECT_EQ(Copy("LABORRATES", kIncremental), 1) << bytes;
+    EXPECT_THAT(DataLog("LABORRATES"), HasSubstr("\"RecordNodetoXML\","));
+    EXPECT_THAT(MasterDataFiles(), IsEmpty());
+    EXPECT_EQ(Booked("LABORRATES", "lutm, in_use"), "NULL|0");
+  }
+}
+
+TEST_F(AuditCopy, TheRecordIsTheRowAsStoredInAnySchema) {
+  Local().Run(
+      "DROP TABLE LABORRATES;"
+      "CREATE TABLE LABORRATES (ccur, wrns, dsca, clrt PRIMARY KEY, comp, upd_flag, \"Group\" "
+      "DEFAULT 'none',"
+      "                         Since DATETIME DEFAULT '2020-02-03 04:05:06') WITHOUT ROWID");
+  AddToTrail("'I', 'NEW', 'New', 1, 'EUR'");
+  AddToTrail("'U', 'NEW', 'Newer', 1, 'EUR'");
+  EXPECT_EQ(Copy("LABORRATES", kIncremental), 0);
+  EXPECT_THAT(OnlyFile(), HasSubstr("STATUS=\"M\"><CCUR>EUR</CCUR><WRNS>1</WRNS><DSCA>Newer</DSCA>"
+                                    "<GROUP>none</GROUP><SINCE>02/03/20 04:05:06</SINCE></CLRT>"));
+  Local().Run("ALTER TABLE LABORRATES ADD \"no name\"");
+  AddToTrail("'U', 'NEW', 'Newest', 1, 'EUR'");
+  EXPECT_EQ(Copy("LABORRATES", kIncremental), 1);
+}
+
+TEST_F(AuditCopy, OfSeveralRowsOfAKeyTheFirstIsRewritten) {
+  Local().Run(
+      "DROP TABLE LABORRATES; CREATE TABLE LABORRATES (COMP, CLRT, DSCA, WRNS, CCUR, UPD_FLAG);"
+      "INSERT INTO LABORRATES (COMP, CLRT, DSCA) VALUES (1, 'STD', NULL), (1, 'STD', 'b'), (2, "
+      "'STD', NULL)");
+  AddToTrail("'U', 'STD', 'New', 1, 'EUR'");
+  EXPECT_EQ(Copy("LABORRATES", kIncremental), 0);
+  EXPECT_THAT(Local().Rows("SELECT COMP, DSCA FROM LABORRATES"),
+              ElementsAre("100|New", "1|b", "2|NULL"));
+  EXPECT_THAT(OnlyFile(), HasSubstr("<DSCA>New</DSCA>"));
+}
+
+TEST_F(AuditCopy, ARelistWithoutAnObjectFailsOnlyWhereAListIsExpected) {
+  CopyFullyAndChangeErp(kWholeGroup);
+  Erp().Run("UPDATE erp_calls SET source = NULL WHERE call = 'List'");
+  EXPECT_EQ(Copy(kWholeGroup, kIncremental), 1);
+  EXPECT_THAT(
+      Local().Rows("SELECT tablename FROM tstables WHERE lutm = '2024-04-04 11:05:09'"),
+      ElementsAre("SERVICEEMPLOYEES", "SERVICEITEMS", "SERVICECENTERS", "REFERENCEACTIVITIES",
+                  "PRICEBOOKS", "SOLDTOBUSINESSPARTNERS", "EMPLOYEES"));
+  EXPECT_THAT(DataLog("EMPLOYEES"), HasSubstr("gave no list"));
+}
+
+}  // namespace
+}  // namespace datacopy::rig

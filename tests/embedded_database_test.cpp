@@ -1,0 +1,70 @@
+#include <future>
+
+#include "platform/recordset.h"
+#include "rig/job_test.h"
+
+namespace datacopy::rig {
+namespace {
+
+class EmbeddedDatabase : public testing::Test {
+ protected:
+  EmbeddedDatabase() {
+    file.Run("CREATE TABLE T ([a'b] TEXT, Since DATETIME)");
+    connection = InstalledDrivers().Open(file.ConnectionString(), Timeouts::Unlimited);
+  }
+
+  TemporaryFolder folder;
+  SqliteDatabase file{folder.Path() / "test.db"};
+  std::unique_ptr<Connection> connection;
+};
+
+TEST_F(EmbeddedDatabase, TranslatesBothDialectsButNothingInsideALiteral) {
+  connection->Execute(
+      "INSERT INTO T ([a'b], Since) VALUES (N'N''x'' ? TRUNCATE TABLE', convert(datetime, "
+      "'2024-02-29 01:02:03', 120))");
+  connection->Execute(
+      "INSERT INTO T VALUES ('CONVERT(DATETIME,''x'',120)', TO_DATE( '2024-03-01 "
+      "00:00:00','yyyy-mm-dd HH24:MI:SS'))");
+  EXPECT_THAT(file.SortedRowsOf("T"), ElementsAre("CONVERT(DATETIME,'x',120)|2024-03-01 00:00:00",
+                                                  "N'x' ? TRUNCATE TABLE|2024-02-29 01:02:03"));
+  connection->Execute("UPDATE STATISTICS T");
+  EXPECT_EQ(file.Single("SELECT tbl, stat FROM sqlite_stat1"), "T|2");
+  EXPECT_EQ(connection->Execute("TRUNCATE TABLE T"), 2);
+  EXPECT_EQ(file.Single("PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(EmbeddedDatabase, ADateColumnTakesOnlyDates) {
+  auto rows = Recordset::OpenTable(*connection, "T");
+  const auto add = [&](const Value& date) {
+    rows.AddNew();
+    rows.SetField("SINCE", date);
+    rows.Update();
+  };
+  add(" 2024-02-29");
+  for (const Value& noDate : Row{"2023-02-29", "2024-01-01 24:00:00", "", "soon", 5}) {
+    EXPECT_THAT([&] { add(noDate); }, testing::ThrowsMessage<Error>(HasSubstr("is not a date")));
+  }
+  EXPECT_THAT([&] { connection->Execute("UPDATE T SET Since = CONVERT(DATETIME,'soon',120)"); },
+              testing::Throws<Error>());
+  EXPECT_THAT(file.SortedRowsOf("T"), ElementsAre("NULL|2024-02-29 00:00:00"));
+}
+
+TEST_F(EmbeddedDatabase, WaitsForAnotherWriter) {
+  file.Run("BEGIN IMMEDIATE; INSERT INTO T DEFAULT VALUES");
+  auto deleted =
+      std::async(std::launch::async, [&] { return connection->Execute("DELETE FROM T"); });
+  EXPECT_EQ(deleted.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+  file.Run("COMMIT");
+  EXPECT_EQ(deleted.get(), 1);
+}
+
+TEST_F(EmbeddedDatabase, ARowThatVanishedIsNotReportedAsSaved) {
+  file.Run("INSERT INTO T DEFAULT VALUES");
+  auto rows = Recordset::OpenRows(*connection, "T", " WHERE Since IS NULL");
+  file.Run("DELETE FROM T");
+  rows.SetField("a'b", "new");
+  EXPECT_THROW(rows.Update(), Error);
+}
+
+}  // namespace
+}  // namespace datacopy::rig

@@ -1,0 +1,113 @@
+#include "rig/job_test.h"
+
+namespace datacopy::rig {
+namespace {
+
+class ErpStoreFile : public testing::Test {
+ protected:
+  ErpStoreFile() {
+    file.Run(ReadFile(PROJECT_ROOT "/sample/catalogue.sql") + R"(
+        CREATE TABLE Things (Code TEXT, Size REAL, Since DATETIME);
+        INSERT INTO Things VALUES ('é', 3, '2024-03-01 00:00:00'), ('a', 1, '2024-01-01 00:00:00'),
+                                  ('n', NULL, NULL), ('b', 2, '2024-02-01 00:00:00');
+        INSERT INTO erp_calls VALUES ('M', 'List', 'Things', 'Code, Size, Since'), ('M', 'Show', 'Things', 'Code');
+        CREATE TABLE Trail (audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT, Code TEXT,
+                            Size REAL, Since DATETIME, Parts_0 TEXT, Parts_1 TEXT, old_Size REAL);
+        INSERT INTO Trail (audit_time, audit_status, Code, Size, Since, Parts_1, old_Size) VALUES
+            ('2024-01-01 10:00:09', 'U', 'last', 2, '2024-01-01 00:00:00', 'p', 1),
+            ('2024-01-01 10:00:00', 'I', 'first', 2, NULL, NULL, 1),
+            ('2024-01-01 09:59:59', 'I', 'early', 2, NULL, NULL, NULL),
+            ('2024-01-01 10:00:10', 'I', 'late', 2, NULL, NULL, NULL),
+            ('2024-01-01 10:00:05', 'I', 'large', 9, NULL, NULL, NULL),
+            (NULL, 'I', 'untimed', 2, NULL, NULL, NULL);
+        INSERT INTO erp_trails VALUES ('M', 'Thing', 'Trail');
+        INSERT INTO erp_fields VALUES ('Trail', 'code', 'Code'), ('Trail', 'size', 'Size'), ('Trail', 'prts', 'Parts');
+    )");
+    manager->Initialize(folder.Path() / "erp.db");
+  }
+
+  std::string Codes(const ErpArguments& ranges) {
+    std::string codes;
+    const auto records = manager->List(ranges);
+    while (const auto record = records->NextElement()) {
+      codes += ToInvariantText(record->Get("getCode"));
+    }
+    return codes;
+  }
+
+  static void ExpectError(const std::function<void()>& call, const std::string& text) {
+    EXPECT_THAT(call, testing::ThrowsMessage<Error>(HasSubstr(text)));
+  }
+
+  const std::string high = "\x7F\x7F";
+  const AuditPeriod period{Utc("2024-01-01 10:00:00"), Utc("2024-01-01 10:00:09")};
+  TemporaryFolder folder;
+  SqliteDatabase file{folder.Path() / "erp.db"};
+  std::unique_ptr<ErpManager> manager = ErpStore().CreateManager("m");
+};
+
+TEST_F(ErpStoreFile, RangesFollowTheFirstRuleThatApplies) {
+  const Value none;
+  const auto february = Utc("2024-02-01 00:00:00");
+  const auto nullDate = Utc("1900-01-01 00:00:00");
+  for (const auto& [ranges, codes] : std::vector<std::pair<ErpArguments, std::string>>{
+           {{"", high, "", "", "", ""}, "abné"},             // Open: code 127, or another kind.
+           {{Integer{0}, "b", high, high, 1.0, 1.0}, "ab"},  // The other bound still counts.
+           {{"", high, Integer{2}, 2.0, "", ""}, "b"},       // Equal bounds.
+           {{"", high, "", "", february, "2024-02-01"}, "b"},
+           {{"", high, none, none, "", ""}, "n"},
+           {{"", high, "", "", nullDate, nullDate}, "n"},
+           {{"", high, Integer{2}, Long{3}, "", ""}, "bné"},  // Both ends, and no value passes.
+           {{"", high, "", "", "2024-01-01 00:00:01", february}, "bn"},
+       }) {
+    EXPECT_EQ(Codes(ranges), codes);
+  }
+}
+
+TEST_F(ErpStoreFile, ACallIdContinuesItsSelectionWhateverThePairsSay) {
+  const auto first = manager->ListPage("list", {"", high, "", "", "", ""}, {.pageSize = 2}).value();
+  const auto second =
+      manager->ListPage("list", {"z", "z", "", "", "", ""}, {2, first.callId}).value();
+  EXPECT_EQ(first.setComplete + second.setComplete, "NY");
+  EXPECT_EQ(second.recordSet.at(0)->Get("CODE"), Value("n"));
+  ExpectError([&] { manager->ListPage("List", {}, {2, 99}); }, "call id 99");
+}
+
+TEST_F(ErpStoreFile, WhatTheCatalogueDoesNotHoldIsAnError) {
+  ExpectError([&] { ErpStore().CreateManager("Other")->Initialize(folder.Path() / "erp.db"); },
+              "no component Other");
+  ExpectError([&] { manager->ListPage("ListAllObjects", {}, {}); }, "no call");
+  ExpectError([&] { manager->List({"", high}); }, "do not fit");
+  ExpectError([&] { manager->Show({"a"})->at(0)->Get("getColour"); }, "no column for getColour");
+  ExpectError([&] { manager->ReadAuditTrail("Other", {period}); }, "no audit trail");
+  ExpectError(
+      [&] {
+        manager->ReadAuditTrail("Thing", {period, {}, {"colr"}});
+      },
+      "no field Trail / colr");
+  ExpectError(
+      [&] {
+        manager->ReadAuditTrail("Thing", {period, {{"colr", "", high}}});
+      },
+      "no field");
+}
+
+TEST_F(ErpStoreFile, TheTrailGivesThePeriodInSequenceWithJustTheFieldsAskedFor) {
+  const auto reader =
+      manager->ReadAuditTrail("thing", {period, {{"size", 0, 5}}, {"code", "size", "prts"}, true});
+  const auto update = reader->NextElement().value();
+  const auto insert = reader->NextElement().value();
+  EXPECT_FALSE(reader->NextElement());
+  EXPECT_EQ(update.currentObject->Get("getCode"), Value("last"));
+  EXPECT_EQ(update.currentObject->Get("getSince"), Value());
+  EXPECT_EQ(update.currentObject->GetNested("Parts")->Get("getParts_1"), Value("p"));
+  EXPECT_EQ(update.originalObject->Get("getSize"), Value(1.0));
+  EXPECT_FALSE(update.originalObject->Has("hasCode"));
+  EXPECT_EQ(insert.currentObject->Get("getCode"), Value("first"));
+  EXPECT_EQ(insert.originalObject, nullptr);
+  EXPECT_EQ(manager->ReadAuditTrail("Thing", {period, {}, {"size"}})->NextElement()->originalObject,
+            nullptr);
+}
+
+}  // namespace
+}  // namespace datacopy::rig

@@ -1,0 +1,103 @@
+#include "rig/job_test.h"
+
+namespace datacopy::rig {
+namespace {
+
+class FullCopy : public JobTest {
+ protected:
+  FullCopy() {
+    Local().Run(
+        "INSERT INTO LABORRATES (COMP, CLRT, UPD_FLAG) "
+        "VALUES (100, 'OLD', 0), (200, 'STD', 0), (200, 'OWN', 0), (200, 'MRK', 1)");
+  }
+
+  Lines Rates() { return Local().Rows("SELECT CLRT, COMP, UPD_FLAG FROM LABORRATES ORDER BY 1"); }
+};
+
+TEST_F(FullCopy, ReplacesTheCompanysRowsAndThoseOfTheSameKey) {
+  EXPECT_EQ(Copy("LABORRATES", kFull), 0);
+  EXPECT_THAT(Rates(), ElementsAre("APP|100|0", "OWN|200|0", "SEN|100|0", "STD|100|0"));
+  EXPECT_THAT(Operations("erp: List"), ElementsAre("erp: List('', HighKey(4))"));
+  EXPECT_THAT(Operations("database: prepare"), testing::SizeIs(1));
+}
+
+TEST_F(FullCopy, AnEmptyListSweepsButNoListTouchesNothing) {
+  const auto before = Rates();
+  Erp().Run("UPDATE erp_calls SET source = NULL WHERE source = 'LaborRates'");
+  EXPECT_EQ(Copy("LABORRATES", kFull), 0);
+  EXPECT_EQ(Rates(), before);
+  EXPECT_EQ(Booked("LABORRATES", "lutm"), "NULL");
+  EXPECT_FALSE(std::filesystem::exists(Path("logs/LABORRATES_20240404.log")));
+  EXPECT_THAT(Operations("erp: Close"), testing::SizeIs(1));
+
+  Erp().Run(
+      "UPDATE erp_calls SET source = 'LaborRates' WHERE source IS NULL; DELETE FROM LaborRates");
+  EXPECT_EQ(Copy("LABORRATES", kFull), 0);
+  EXPECT_THAT(Rates(), ElementsAre("OWN|200|0", "STD|200|0"));
+  EXPECT_EQ(DataLog("LABORRATES"),
+            "Date: 04/04/24  Time: 13:05:09\r\n\"Rows inserted: LABORRATES -  0\"\r\n");
+}
+
+TEST_F(FullCopy, TakesItsTimeBeforeTheListCall) {
+  for (const auto& [table, call] :
+       std::map<std::string, std::string>{{"LABORRATES", "erp: List"},
+                                          {"CONFIGURATIONS", "erp: List"},
+                                          {"ERPPARAMETERS", "erp: Show"}}) {
+    now = Utc("2024-04-04 11:00:00");
+    Before(call, [&] { now = Utc("2024-04-04 11:30:00"); });
+    EXPECT_EQ(Copy(table, kFull), 0);
+    EXPECT_EQ(Booked(table, "lutm"), "2024-04-04 11:00:00") << table;
+  }
+}
+
+TEST_F(FullCopy, AFailingGetterKeepsTheSavedRowsAndCancelsThePendingOne) {
+  Erp().Run("UPDATE LaborRates SET SalesRate = 'free' WHERE LaborRate = 'SEN'");
+  EXPECT_EQ(Copy("LABORRATES", kFull), 1);
+  EXPECT_THAT(Rates(),
+              ElementsAre("APP|100|0", "MRK|200|1", "OLD|100|1", "OWN|200|0", "STD|200|0"));
+  EXPECT_THAT(DataLog("LABORRATES"), HasSubstr("getSalesRate is 'free', not a number"));
+}
+
+TEST_F(FullCopy, BadRecordsFailTheCopy) {
+  struct Case {
+    std::string table;
+    std::string damage;
+    std::string cause;
+  };
+  for (const auto& [table, damage, cause] : std::vector<Case>{
+           {"LABORRATES",
+            "UPDATE LaborRates SET LaborRate = 'S' || char(0) WHERE LaborRate = 'STD'", "NUL"},
+           {"TASKS", "UPDATE Tasks SET TaskDescription = 'a' || char(0) || 'b'", "NUL"},
+           {"ZONECLASS",
+            "ALTER TABLE ZoneClasses RENAME DistanceUpto TO Unused;"
+            "ALTER TABLE ZoneClasses ADD DistanceUpto TEXT DEFAULT '1 OR 1 = 1'",
+            "DIST is '1 OR 1 = 1', not a number"},
+           {"UNITS",
+            "CREATE VIEW Twice AS SELECT * FROM Units UNION ALL SELECT * FROM Units;"
+            "UPDATE erp_calls SET source = 'Twice' WHERE source = 'Units'",
+            "UNIQUE constraint failed"},
+           {"EMPLOYEES", "UPDATE Employees SET FirstDateOfEmployment = 'soon'",
+            "'soon', which is not a date"},
+           {"MATRIXDEFINITIONS",
+            "ALTER TABLE MatrixDefinitions RENAME SalesLineMatrixSegments_0 TO Unused",
+            "has no SalesLineMatrixSegments"},
+       }) {
+    Erp().Run(damage);
+    EXPECT_EQ(Copy(table, kFull), 1) << table;
+    EXPECT_THAT(DataLog(table), HasSubstr(cause));
+    EXPECT_EQ(Booked(table, "lutm, in_use"), "NULL|0");
+  }
+}
+
+TEST_F(FullCopy, ServiceEmployeesAreUpdatedInPlaceAndCountedAsInserted) {
+  Local().Run(
+      "INSERT INTO SERVICEEMPLOYEES (COMP, EMNO, UPD_FLAG) VALUES (200, 'E001', 0), (100, 'GONE', "
+      "0)");
+  EXPECT_EQ(Copy("SERVICEEMPLOYEES", kFull), 0);
+  EXPECT_THAT(Local().Rows("SELECT EMNO, COMP FROM SERVICEEMPLOYEES ORDER BY 1"),
+              ElementsAre("E001|100", "E002|100", "E003|100", "E009|100"));
+  EXPECT_THAT(instanceCalls, Contains(HasSubstr("4 inserted, 0 updated")));
+}
+
+}  // namespace
+}  // namespace datacopy::rig
