@@ -1,0 +1,201 @@
+// Measures the real executable against its floors and limits. Exits with 1 when one is missed.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+#include "bare_loop.h"
+#include "platform/text.h"
+#include "rig/workspace.h"
+
+namespace datacopy::bench {
+namespace {
+
+using rig::kFull;
+using rig::kIncremental;
+using rig::Workspace;
+
+constexpr double kMegabyte = 1e6;
+constexpr double kMemoryLimit = 24;
+
+// A table, and how record i of it is made from the sample's first record.
+struct Subject {
+  std::string table;
+  std::string source;
+  std::vector<std::string>
+      numberedMembers;  // The key, and what else differs from record to record.
+};
+
+const Subject kAddresses{"ADDRESSES", "Addresses", {"AddressCode"}};
+const Subject kConfigurations{
+    "CONFIGURATIONS", "Configurations", {"Configuration", "ServiceCenter"}};
+const Subject kPartners{"SOLDTOBUSINESSPARTNERS", "SoldToBusinessPartners", {"BusinessPartner"}};
+
+struct Measurement {
+  double seconds = 0;
+  double megabytes = 0;
+};
+
+double SecondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+class Site : public Workspace {
+ public:
+  Site(const Subject& subject, int records) : subject_(subject) {
+    auto members = Erp().Rows("SELECT name FROM pragma_table_info('" + subject.source + "')");
+    for (const auto& numbered : subject.numberedMembers) {
+      std::ranges::replace(members, numbered, "printf('%07d', i)");
+    }
+    Erp().Run("CREATE TEMPORARY TABLE model AS SELECT * FROM " + subject.source +
+              " LIMIT 1; DELETE FROM " + subject.source + "; INSERT INTO " + subject.source +
+              " SELECT " + Join(members, ", ") + " FROM " + rig::Numbers(records) +
+              ", model; PRAGMA journal_mode = DELETE");
+  }
+
+  // Puts an update of every nth record into the audit trail.
+  void ChangeEvery(int nth) {
+    Erp().Run("INSERT INTO " + subject_.source +
+              "_audit SELECT NULL, '2001-01-01 00:00:00', 'U', * FROM " + subject_.source +
+              " WHERE rowid % " + std::to_string(nth) + " = 0");
+  }
+
+  // An incremental copy reads the whole trail each time.
+  Measurement Copy(int method, int platform) {
+    ForgetOutput();
+    Local().Run("UPDATE tstables SET lutm = NULL");
+    // Through `time`: the peak of a child of this process would include this process's own memory.
+    const rig::Lines command{"time", "-f", "%M", DATACOPY_EXECUTABLE,
+                             Join(Fields(subject_.table, method, platform), "{}")};
+    rig::ProcessResult result;
+    const double seconds = SecondsOf([&] { result = rig::ChildProcess(command, Path("")).Wait(); });
+    if (result.exitCode != 0) {
+      throw std::runtime_error("The copy failed: " + result.errors + AllLogs());
+    }
+    return {seconds, std::stod(result.errors) * 1024 / kMegabyte};
+  }
+
+  double XmlMegabytes() const {
+    return static_cast<double>(file_size(Path("web/100") / MasterDataFiles().at(0))) / kMegabyte;
+  }
+
+ private:
+  const Subject& subject_;
+};
+
+// The median ratio of two timings taken in turns, so that a drifting machine slows both alike.
+double MedianRatio(int rounds, const std::function<double()>& measured,
+                   const std::function<double()>& reference) {
+  std::vector<double> ratios;
+  std::vector<double> seconds;
+  for (int round = 0; round < rounds; ++round) {
+    seconds.push_back(measured());
+    ratios.push_back(seconds.back() / reference());
+  }
+  std::printf("%8.3f s  ", Median(seconds));
+  return Median(ratios);
+}
+
+class Report {
+ public:
+  void Ratio(const std::string& work, double ratio, double limit) {
+    Line(work, ratio, limit, "x ");
+  }
+
+  void Memory(const std::string& work, double megabytes, double limit) {
+    std::printf("%12s", "");
+    Line("peak memory, " + work, megabytes, limit, "MB");
+  }
+
+  bool AllHold() const { return allHold_; }
+
+ private:
+  void Line(const std::string& work, double value, double limit, const char* unit) {
+    std::printf("%-72s %7.2f %s (limit %6.2f) %s\n", work.c_str(), value, unit, limit,
+                value <= limit ? "ok" : "MISSED");
+    std::fflush(stdout);
+    allHold_ = allHold_ && value <= limit;
+  }
+
+  bool allHold_ = true;
+};
+
+void MeasureFullCopy(Report& report) {
+  Site site(kAddresses, 100'000);
+  site.Copy(kFull, 1);
+  const auto bare = [&] {
+    return SecondsOf([&] { CopyAddressesBare(site.Path("erp.db"), site.Path("local.db")); });
+  };
+  report.Ratio("full copy of 100,000 addresses / bare loop",
+               MedianRatio(
+                   7, [&] { return site.Copy(kFull, 1).seconds; }, bare),
+               1.15);
+}
+
+// Gives the site with the table filled.
+std::unique_ptr<Site> MeasureFullCopyMemory(Report& report, const Subject& subject, int records) {
+  auto site = std::make_unique<Site>(subject, records);
+  const auto intoEmpty = site->Copy(kFull, 1);
+  const auto overExisting = site->Copy(kFull, 1);
+  report.Memory("full copy of " + std::to_string(records) + " " + subject.source,
+                std::max(intoEmpty.megabytes, overExisting.megabytes), kMemoryLimit);
+  return site;
+}
+
+void MeasureManyChanges(Report& report, const Subject& subject) {
+  Site small(subject, 10'000);
+  Site large(subject, 100'000);
+  for (auto* site : {&small, &large}) {
+    site->Copy(kFull, 1);
+    site->ChangeEvery(1);
+  }
+  Measurement last;
+  const auto ratio = MedianRatio(
+      3, [&] { return (last = large.Copy(kIncremental, 1)).seconds; },
+      [&] { return 10 * small.Copy(kIncremental, 1).seconds; });
+  report.Ratio("cost per change, 100,000 / 10,000 " + subject.source, ratio, 1.3);
+  report.Memory("100,000 changes of " + subject.source, last.megabytes,
+                kMemoryLimit + 6 * large.XmlMegabytes());
+}
+
+void MeasureFewChanges(Report& report, Site& millionAddresses) {
+  Site small(kAddresses, 10'000);
+  small.Copy(kFull, 2);
+  small.ChangeEvery(100);
+  millionAddresses.ChangeEvery(10'000);
+  const auto ratio = MedianRatio(
+      21, [&] { return millionAddresses.Copy(kIncremental, 2).seconds; },
+      [&] { return small.Copy(kIncremental, 2).seconds; });
+  report.Ratio("100 changes, on 1,000,000 / on 10,000 addresses", ratio, 1.5);
+}
+
+bool MeasureAll() {
+  Report report;
+  MeasureFullCopy(report);
+  MeasureManyChanges(report, kConfigurations);
+  MeasureManyChanges(report, kPartners);
+  MeasureFullCopyMemory(report, kConfigurations, 100'000);
+  MeasureFullCopyMemory(report, kConfigurations, 1'000'000);
+  MeasureFullCopyMemory(report, kAddresses, 100'000);
+  MeasureFewChanges(report, *MeasureFullCopyMemory(report, kAddresses, 1'000'000));
+  return report.AllHold();
+}
+
+}  // namespace
+}  // namespace datacopy::bench
+
+int main() {
+  try {
+    return datacopy::bench::MeasureAll() ? 0 : 1;
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s\n", failure.what());
+    return 2;
+  }
+}
