@@ -93,8 +93,11 @@ std::size_t Recordset::IndexOf(std::string_view name) const {
       return index;
     }
   }
-  throw RecordsetError((table_.empty() ? "The result" : table_) + " has no column " +
-                       std::string(name) + ".");
+  if (!table_.empty()) {
+    // Fails with the database's own message, which also tells a missing column from a hidden one.
+    connection_->Query("SELECT " + std::string(name) + " FROM " + table_ + " WHERE 1 = 0");
+  }
+  throw RecordsetError("The result has no column " + std::string(name) + ".");
 }
 
 std::vector<Column> Recordset::ColumnsAt(const std::vector<std::size_t>& indexes) const {

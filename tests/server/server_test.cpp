@@ -85,8 +85,7 @@ TEST_F(OdbcServer, ARefusedStatementFailsItsTableWithTheServersMessage) {
   for (const auto& [table, damage, providerError] : std::vector<Case>{
            {"UNITS", "DROP TABLE UNITS",
             R"("ODBC 42P01",1,"ERROR: relation "units" does not exist)"},
-           {"TASKS", "ALTER TABLE TASKS DROP UPD_FLAG",
-            R"("ODBC 42703",1,"ERROR: column "upd_flag")"},
+           {"TASKS", "ALTER TABLE TASKS DROP DLRT", R"("ODBC 42703",1,"ERROR: column "dlrt")"},
            {"LABORRATES", "ALTER TABLE LABORRATES ALTER DSCA TYPE varchar(3)",
             R"("ODBC 22001",1,"ERROR: value too long)"},
            {"ADDRESSES", "ALTER TABLE ADDRESSES ADD UNIQUE (CCTY)",
