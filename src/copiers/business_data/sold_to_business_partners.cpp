@@ -67,8 +67,8 @@ class PartnerAuditCopy {
 
   void Run() {
     audit_.ForEachElement([this](const AuditElement& element) { ApplySoldToChange(element); });
-    CollectChanges(kInvoiceToBusinessPartnerChanges);
-    CollectChanges(kBusinessPartnerChanges);
+    CollectInvoiceToBusinessPartnerChanges();
+    CollectBusinessPartnerChanges();
     for (const auto& code : PartnerCodes) {
       if (!IsPartnerInXml(code)) {
         Refresh(code);
@@ -91,6 +91,11 @@ class PartnerAuditCopy {
       Collect(CodeOf(audit_, element));
     }
   }
+
+  void CollectInvoiceToBusinessPartnerChanges() {
+    CollectChanges(kInvoiceToBusinessPartnerChanges);
+  }
+  void CollectBusinessPartnerChanges() { CollectChanges(kBusinessPartnerChanges); }
 
   // A step with a frame of its own: its failure is logged and raised twice.
   void CollectChanges(const TableDescriptor& changes) {
