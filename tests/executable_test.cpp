@@ -15,7 +15,7 @@ namespace {
 
 class Executable : public testing::Test, public Workspace {
  protected:
-  static constexpr int kManyAddresses = 10000;
+  static constexpr int kManyAddresses = 3000;
 
   void AddManyAddresses() {
     Erp().Run("DELETE FROM Addresses; INSERT INTO Addresses (AddressCode) SELECT 'A' || i FROM " +
@@ -34,12 +34,19 @@ class Executable : public testing::Test, public Workspace {
   }
 
   void KillInMidCopy(int method) {
+    // The trigger keeps the job inside its 101st insert, however fast the machine is.
+    Local().Run(
+        "CREATE VIEW Endless AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i FROM n) SELECT "
+        "i FROM n;"
+        "CREATE TRIGGER stall BEFORE INSERT ON ADDRESSES WHEN (SELECT count(*) FROM ADDRESSES) = "
+        "100 "
+        "BEGIN SELECT count(*) FROM Endless; END");
     auto job = Start(Fields("ADDRESSES", method));
-    WaitUntil([&] { return AddressCount() > 100; });
+    WaitUntil([&] { return AddressCount() == 100; });
     ASSERT_EQ(job.Kill().exitCode, 128 + SIGKILL);
     EXPECT_EQ(Booked("ADDRESSES", "lutm, in_use"), "NULL|1");
     EXPECT_EQ(Start(Fields("ADDRESSES", method)).Wait().exitCode, 3);
-    Local().Run("UPDATE tstables SET in_use = 0");
+    Local().Run("DROP TRIGGER stall; UPDATE tstables SET in_use = 0");
   }
 
   // Adds each job's exit code to the file "ended" as soon as it has one.

@@ -83,7 +83,7 @@ TEST_F(Startup, ABlankGroupLoadsEveryGroupAndAnApostropheIsPartOfTheName) {
 }
 
 TEST_F(Startup, TheDatabaseNameSetsUpBothConnections) {
-  for (const char* name : {"a b", "a;DROP TABLE tstables", "a--", "\"a\" \"b\"", "\"\"", "1a"}) {
+  for (const char* name : {"a b", "a;DROP TABLE tstables", "a--", R"("a" "b")", "\"\"", "1a"}) {
     ExpectRefusal(FieldsWith(1, name, 2), "5: The database name is not one identifier");
   }
   for (const std::string name : {"svc$1", "\"My schema\""}) {

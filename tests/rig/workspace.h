@@ -44,7 +44,6 @@ class Workspace {
   // From now on jobs copy into that database, which has the shipped schema.
   void UseLocalDatabase(TestDatabase& database);
   TestDatabase& Local() { return *local_; }
-  SqliteDatabase& Embedded() { return embedded_; }
   SqliteDatabase& Erp() { return erp_; }
 
   // The eleven fields for a table of the table list, or for kWholeGroup.
