@@ -146,5 +146,66 @@ TEST_F(AuditCopy, ARelistWithoutAnObjectFailsOnlyWhereAListIsExpected) {
   EXPECT_THAT(DataLog("EMPLOYEES"), HasSubstr("gave no list"));
 }
 
+// The manager is ready before the period is read, and a changed row is selected, and counted,
+// before the complete record is read again: here that re-list fails.
+TEST_F(AuditCopy, TheManagerComesFirstAndTheRowComesBeforeItsRelist) {
+  CopyFullyAndChangeErp(kWholeGroup);
+  Local().Run("UPDATE tstables SET FilterFlag = 2 WHERE tablename = 'OBJECTS'");
+  const std::string objectsTrail =
+      std::string("erp: trail(2024-04-04 11:05:09, 2024-04-04 11:07:09) ccfg('', HighKey(8)) ") +
+      "crob('', HighKey(50)) oseq(0, 9999)";
+  struct Case {
+    std::string table;
+    std::string relist;
+    Lines steps;
+  };
+  for (const auto& [table, relist, steps] : std::vector<Case>{
+           {"TASKS",
+            "erp: List",
+            {"erp: create Q71vZelktsmdmTasks.TasksManager", "erp: addManager", "erp: Initialize",
+             "SELECT * FROM tstables WHERE tablename = N'TASKS'",
+             "erp: trail(2024-04-04 11:05:09, 2024-04-04 11:07:09) ctsk('', HighKey(8))",
+             "SELECT * FROM TASKS WHERE CTSK = N'DRIVE'", "erp: List('DRIVE', 'DRIVE')"}},
+           {"SOLDTOBUSINESSPARTNERS",
+            "erp: List",
+            {"erp: create Q71vZelktccomSoldToBusinessPartners.SoldToBusinessPartnersManager",
+             "erp: addManager", "erp: Initialize",
+             "SELECT * FROM tstables WHERE tablename = N'SOLDTOBUSINESSPARTNERS'",
+             "erp: trail(2024-04-04 11:05:09, 2024-04-04 11:07:09) ofbp('', HighKey(9))",
+             "SELECT * FROM SOLDTOBUSINESSPARTNERS WHERE OFBP = N'BP0005'",
+             "erp: List('BP0005', 'BP0005')"}},
+           {"CONFIGURATIONS",
+            "erp: List",
+            {"erp: create Q71vZelktscfgConfigurations.ConfigurationsManager", "erp: addManager",
+             "erp: Initialize", "SELECT * FROM tstables WHERE tablename = N'CONFIGURATIONS'",
+             "erp: trail(2024-04-04 11:05:09, 2024-04-04 11:07:09) ccfg('', HighKey(8))",
+             "SELECT * FROM CONFIGURATIONS WHERE CCFG = N'CF0005'",
+             "erp: List('CF0005', 'CF0005')(1, 0, 'N')"}},
+           {"OBJECTS",
+            "erp: ListTopObjects",
+            {"erp: create Q71vZelktscfgConfigurationTopObjects.ConfigurationTopObjectsManager",
+             "erp: addManager", "erp: Initialize",
+             "SELECT * FROM tstables WHERE tablename = N'OBJECTS'", objectsTrail,
+             "SELECT CWOC FROM CONFIGURATIONS WHERE COMP = N'100' AND CCFG = N'CF0002'",
+             "SELECT * FROM OBJECTS WHERE CCFG = N'CF0002' AND CROB = N'DOOR-B' AND OSEQ = N'22'",
+             "erp: ListTopObjects('CF0002', 'CF0002', 'DOOR-B', 'DOOR-B', 22, 22)(1, 0, 'N')"}},
+       }) {
+    Before(relist, InjectFault);
+    EXPECT_EQ(Copy(table, kIncremental), 1) << table;
+    Lines from;
+    for (const auto& operation : Operations("")) {
+      if (operation.starts_with("erp: create")) {
+        from.clear();
+      }
+      if (std::ranges::any_of(Lines{"erp: create", "erp: addManager", "erp: Initialize",
+                                    "erp: trail", "erp: List", "SELECT"},
+                              [&](const auto& step) { return operation.starts_with(step); })) {
+        from.push_back(operation);
+      }
+    }
+    EXPECT_EQ(from, steps) << table;
+  }
+}
+
 }  // namespace
 }  // namespace datacopy::rig

@@ -35,10 +35,11 @@ class ErpEnumeration {
   virtual ErpRecord NextElement() = 0;
 };
 
-// The last three arguments of a paged call.
+// The last three arguments of a paged call. Page size and call id are whole numbers of the type
+// that the caller passes.
 struct PageRequest {
-  Long pageSize = 0;
-  Long callId = 0;
+  Value pageSize = Long{0};
+  Value callId = Long{0};
   std::string setComplete = "N";
 };
 

@@ -70,6 +70,11 @@ void Recordset::Update() {
   }
 }
 
+void Recordset::CancelUpdate() {
+  adding_ = false;
+  std::ranges::fill(pending_, std::nullopt);
+}
+
 void Recordset::Requery(const std::string& condition) {
   // In a table without a unique key other rows can pass the condition too: those that were
   // passed over before.

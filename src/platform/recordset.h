@@ -41,6 +41,9 @@ class Recordset {
   // Saves the pending row, if there is one. Fields that were not set are not written.
   void Update();
 
+  // Discards the pending row, if there is one, and what was set in the current one.
+  void CancelUpdate();
+
   // Reads the row just saved back as it is stored, and makes it the current row. The condition
   // must find it as it is now.
   void Requery(const std::string& condition);

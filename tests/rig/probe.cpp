@@ -121,7 +121,7 @@ struct ProbedManager final : Wrapper<ErpManager> {
         After("erp: " + std::string(call) + Describe(arguments) +
               Describe(ErpArguments{request.pageSize, request.callId, request.setComplete}));
     auto altered = request;
-    altered.pageSize = probe_.pageSize != 0 ? probe_.pageSize : request.pageSize;
+    altered.pageSize = probe_.pageSize != 0 ? Value(probe_.pageSize) : request.pageSize;
     auto page = real.ListPage(call, arguments, altered);
     probe_.alterPage(page);
     return page;

@@ -90,7 +90,7 @@ void ApplyUpdate(const TableCopy& copy, AuditCopy& audit, const AuditElement& el
     DeleteByKey(copy, oldKey, copy.table.keySpacing.auditDelete);
   }
   auto& row = oldRow.HasRow() && !currentRow.HasRow() ? oldRow : currentRow;
-  audit.Changes().Write(row, *element.currentObject, ObjectKind::Audit);
+  audit.Changes().Write(std::move(row), *element.currentObject, ObjectKind::Audit);
 }
 
 void ApplyLineChange(const TableCopy& copy, AuditCopy& audit, const AuditElement& element) {

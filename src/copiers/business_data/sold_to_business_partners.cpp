@@ -2,6 +2,7 @@
 // and of the partner itself, so an incremental copy reads those two trails as well.
 #include <deque>
 #include <unordered_set>
+#include <utility>
 
 #include "copiers/business_data/business_data.h"
 #include "copiers/common_algorithm/copy_table.h"
@@ -122,7 +123,7 @@ class PartnerAuditCopy {
       return;
     }
     if (const auto partner = FirstListed(audit_.Manager(), {{code, code}})) {
-      audit_.Changes().Write(row, *partner, ObjectKind::Complete);
+      audit_.Changes().Write(std::move(row), *partner, ObjectKind::Complete);
     } else {
       audit_.Changes().SaveModified(row, {code});
     }

@@ -25,12 +25,14 @@ AuditPeriod PeriodUntilNow(const CopyContext& context) {
   return {context.bookkeeping.GetTableLUTM(context.tableName), context.clock.GetCurrentJavaDate()};
 }
 
-AuditCopy::AuditCopy(const TableCopy& copy) : AuditCopy(copy, PeriodUntilNow(copy.context)) {}
+AuditCopy::AuditCopy(const TableCopy& copy)
+    : AuditCopy(copy, [&copy] { return PeriodUntilNow(copy.context); }) {}
 
-AuditCopy::AuditCopy(const TableCopy& copy, AuditPeriod period)
+// The members are made in this order, and a braced list is evaluated from left to right.
+AuditCopy::AuditCopy(const TableCopy& copy, const Window& window)
     : copy_(copy),
       manager_(copy.context.erp.OpenManager(copy.table.manager)),
-      criteria_{period, AuditRanges(copy.context.erp, copy.table.auditParameters),
+      criteria_{window(), AuditRanges(copy.context.erp, copy.table.auditParameters),
                 copy.table.outputFields},
       changes_(copy) {}
 
@@ -48,7 +50,7 @@ void AuditCopy::Apply(const AuditElement& element) {
   if (element.isDeleted) {
     changes_.Delete(KeyOf(element));
   } else if (IsInsertOrUpdate(element)) {
-    changes_.InsertOrUpdate(*element.currentObject, Relist(element).get());
+    changes_.InsertOrUpdate(*element.currentObject, [&] { return Relist(element); });
   }
 }
 

@@ -24,9 +24,13 @@ class AuditCopy {
  public:
   using ElementHandler = std::function<void(const AuditElement&)>;
 
-  // Opens the manager and makes the criteria of the descriptor.
+  // Gives the period to read. It is asked for once the manager is ready.
+  using Window = std::function<AuditPeriod()>;
+
+  // Opens the manager, then takes the period (by default from the table's last-update time to now)
+  // and makes the criteria of the descriptor.
   explicit AuditCopy(const TableCopy& copy);
-  AuditCopy(const TableCopy& copy, AuditPeriod period);
+  AuditCopy(const TableCopy& copy, const Window& window);
 
   ErpManager& Manager() { return *manager_; }
   AuditCriteria& Criteria() { return criteria_; }
@@ -37,7 +41,8 @@ class AuditCopy {
   void ForEachElement(const ElementHandler& handle);
   void ForEachElement(ChangeWriter& changes, const ElementHandler& handle);
 
-  // Deletes, inserts or updates the element's row. Any other element is passed over.
+  // Deletes, inserts or updates the element's row. Any other element is passed over. A re-list
+  // comes after the row is selected and counted.
   void Apply(const AuditElement& element);
 
   // The key of the element's current object.

@@ -60,13 +60,37 @@ void ChangeWriter::Delete(const Row& key) {
   RecordDeletion(key);
 }
 
+ChangeWriter::Change ChangeWriter::Begin(const Row& key) { return Begin(Select(key)); }
+
+ChangeWriter::Change ChangeWriter::Begin(Recordset rows) {
+  Change change{std::move(rows), false};
+  change.isNew = !change.rows.HasRow();
+  if (change.isNew) {
+    change.rows.AddNew();
+  }
+  ++(change.isNew ? context_.job.counts.InsertedCount : context_.job.counts.UpdatedCount);
+  return change;
+}
+
+void ChangeWriter::Finish(Change& change, const ErpBusinessObject& record, ObjectKind kind) {
+  SetFields(copy_, change.rows, record, kind);
+  change.rows.Update();
+  RecordRow(change.rows, KeyValues(copy_.table.keys, record), change.isNew ? "I" : "M");
+}
+
+void ChangeWriter::Drop(Change& change) {
+  change.rows.CancelUpdate();
+  --(change.isNew ? context_.job.counts.InsertedCount : context_.job.counts.UpdatedCount);
+}
+
 void ChangeWriter::InsertOrUpdate(const ErpBusinessObject& changed,
-                                  const ErpBusinessObject* complete) {
-  auto rows = Select(KeyValues(copy_.table.keys, changed));
-  if (complete != nullptr) {
-    Write(rows, *complete, ObjectKind::Complete);
+                                  const std::function<ErpRecord()>& readAgain) {
+  auto change = Begin(KeyValues(copy_.table.keys, changed));
+  const auto complete = readAgain ? readAgain() : nullptr;
+  if (complete) {
+    Finish(change, *complete, ObjectKind::Complete);
   } else {
-    Write(rows, changed, ObjectKind::Audit);
+    Finish(change, changed, ObjectKind::Audit);
   }
 }
 
@@ -74,15 +98,9 @@ Recordset ChangeWriter::Select(const Row& key) const {
   return Recordset::OpenRows(context_.LocalConnection, context_.tableName, SelectCondition(key));
 }
 
-void ChangeWriter::Write(Recordset& rows, const ErpBusinessObject& record, ObjectKind kind) {
-  const bool isNew = !rows.HasRow();
-  if (isNew) {
-    rows.AddNew();
-  }
-  SetFields(copy_, rows, record, kind);
-  rows.Update();
-  ++(isNew ? context_.job.counts.InsertedCount : context_.job.counts.UpdatedCount);
-  RecordRow(rows, KeyValues(copy_.table.keys, record), isNew ? "I" : "M");
+void ChangeWriter::Write(Recordset rows, const ErpBusinessObject& record, ObjectKind kind) {
+  auto change = Begin(std::move(rows));
+  Finish(change, record, kind);
 }
 
 void ChangeWriter::SaveModified(Recordset& rows, const Row& key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,16 +32,34 @@ class ChangeWriter {
   // Counts and records a deletion, without carrying it out.
   void RecordDeletion(const Row& key);
 
-  // Writes the row of the changed record from the complete record or, when that is null, from the
-  // changed one.
-  void InsertOrUpdate(const ErpBusinessObject& changed, const ErpBusinessObject* complete);
+  // The row of a changed record: the one selected by its key ("M") or, when there is none, a new
+  // one ("I"). It is counted as soon as it is taken.
+  struct Change {
+    Recordset rows;
+    bool isNew = false;
+  };
+
+  // Selects the rows of the key and takes the first, or begins a new one.
+  Change Begin(const Row& key);
+  Change Begin(Recordset rows);
+
+  // Fills the change's row from the record, saves it and records it.
+  void Finish(Change& change, const ErpBusinessObject& record, ObjectKind kind);
+
+  // Leaves the change's row as it was, and takes its count back.
+  void Drop(Change& change);
+
+  // Begins the row of the changed record, reads the complete record again (null when the table
+  // has no re-list or it is not found) and writes the row from the one that there is.
+  void InsertOrUpdate(const ErpBusinessObject& changed,
+                      const std::function<ErpRecord()>& readAgain = nullptr);
 
   // The rows of a key, and the condition that finds them.
   Recordset Select(const Row& key) const;
   std::string SelectCondition(const Row& key) const;
 
   // Fills the selected row ("M") or, when there is none, a new one ("I"), and saves it.
-  void Write(Recordset& rows, const ErpBusinessObject& record, ObjectKind kind);
+  void Write(Recordset rows, const ErpBusinessObject& record, ObjectKind kind);
 
   // Counts the current row as updated, saves what was set in it, and records it as "M".
   void SaveModified(Recordset& rows, const Row& key);

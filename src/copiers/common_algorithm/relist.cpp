@@ -20,11 +20,12 @@ Relist RelistIfListed(std::vector<std::string_view> getters) {
 }
 
 Relist RelistByPage(std::string_view call, std::vector<std::string_view> getters) {
-  return [call, getters = std::move(getters)](ErpManager& manager,
-                                              const ErpBusinessObject& changed) {
-    auto page = manager.ListPage(call, ListArguments(OwnRanges(changed, getters)), {.pageSize = 1});
-    return page && !page->recordSet.empty() ? std::move(page->recordSet.front()) : nullptr;
-  };
+  return
+      [call, getters = std::move(getters)](ErpManager& manager, const ErpBusinessObject& changed) {
+        auto page = manager.ListPage(call, ListArguments(OwnRanges(changed, getters)),
+                                     {.pageSize = Integer{1}, .callId = Integer{0}});
+        return page && !page->recordSet.empty() ? std::move(page->recordSet.front()) : nullptr;
+      };
 }
 
 std::vector<Range> OwnRanges(const ErpBusinessObject& record,

@@ -63,7 +63,7 @@ void ApplyContractChange(AuditCopy& audit, Integer company, const AuditElement& 
 
 void AuditCopyConfigurationContracts(const CopyContext& context, AuditPeriod period) {
   RunCopy(context, kConfigurationContracts, SyncMethod::Incremental, [&](const TableCopy& copy) {
-    AuditCopy audit(copy, period);
+    AuditCopy audit(copy, [&] { return period; });
     audit.ForEachElement(
         [&](const AuditElement& element) { ApplyContractChange(audit, copy.company, element); });
     audit.Finish();

@@ -58,11 +58,16 @@ void ApplyConfigurationChange(AuditCopy& audit, const AuditElement& element) {
     audit.Apply(element);
     return;
   }
+  auto change = audit.Changes().Begin(audit.KeyOf(element));
   const auto complete = audit.Relist(element);
-  if (complete && serviceCenter.empty()) {
+  if (!complete) {
+    audit.Changes().Finish(change, *element.currentObject, ObjectKind::Audit);
+    return;
+  }
+  if (serviceCenter.empty()) {
     audit.Changes().FileUnder(ServiceCenterOf(*complete));
   }
-  audit.Changes().InsertOrUpdate(*element.currentObject, complete.get());
+  audit.Changes().Finish(change, *complete, ObjectKind::Complete);
 }
 
 // The two copies read one period, and only the second stores its end. However the run ends in
@@ -80,9 +85,11 @@ void AuditCopyConfigurationsAndContracts(const CopyContext& context) {
 AuditPeriod AuditCopyConfigurations(const CopyContext& context) {
   std::optional<AuditPeriod> period;
   RunCopy(context, kConfigurations, SyncMethod::Incremental, [&](const TableCopy& copy) {
-    period = PeriodUntilNow(context);
-    period->to = context.job.contractsEnd.value_or(period->to);
-    AuditCopy audit(copy, *period);
+    AuditCopy audit(copy, [&] {
+      period = PeriodUntilNow(context);
+      period->to = context.job.contractsEnd.value_or(period->to);
+      return *period;
+    });
     audit.ForEachElement(
         [&](const AuditElement& element) { ApplyConfigurationChange(audit, element); });
     audit.Finish(context.job.contractsOverdue ? LastUpdateTime::Keep : LastUpdateTime::Move);

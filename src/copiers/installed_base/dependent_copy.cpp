@@ -47,7 +47,9 @@ void AuditCopyDependentTable(const CopyContext& context, const TableDescriptor& 
                              const std::function<void(AuditCopy&, const AuditElement&)>& apply) {
   context.job.counts = {};  // The job reports the table's own counts, not the configurations'.
   RunCopy(context, table, SyncMethod::Incremental, [&](const TableCopy& copy) {
-    AuditCopy audit(copy, {context.bookkeeping.GetTableLUTM(context.tableName), configurationsEnd});
+    AuditCopy audit(copy, [&] {
+      return AuditPeriod{context.bookkeeping.GetTableLUTM(context.tableName), configurationsEnd};
+    });
     audit.ForEachElement([&](const AuditElement& element) {
       const auto configuration = ToInvariantText(element.currentObject->Get("getConfiguration"));
       audit.Changes().FileUnder(getObjServiceCenter(context, configuration, copy.company));

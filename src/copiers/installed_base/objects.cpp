@@ -83,8 +83,13 @@ void FullCopyObjectTopObjects(const CopyContext& context) {
 void ApplyTopObjectChange(AuditCopy& audit, const AuditElement& element) {
   if (!IsInsertOrUpdate(element)) {
     audit.Apply(element);
-  } else if (const auto topObject = audit.Relist(element)) {
-    audit.Changes().InsertOrUpdate(*element.currentObject, topObject.get());
+    return;
+  }
+  auto change = audit.Changes().Begin(audit.KeyOf(element));
+  if (const auto topObject = audit.Relist(element)) {
+    audit.Changes().Finish(change, *topObject, ObjectKind::Complete);
+  } else {
+    audit.Changes().Drop(change);
   }
 }
 

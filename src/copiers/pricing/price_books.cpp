@@ -126,7 +126,7 @@ class PriceBookAuditCopy {
     if (withdrawn_.erase(audit_.Changes().SelectCondition(key)) > 0) {
       DeleteRow(key);  // Readers were told that it is gone, so it comes back as an insert.
     }
-    audit_.Changes().InsertOrUpdate(changed, line.get());
+    audit_.Changes().Write(audit_.Changes().Select(key), *line, ObjectKind::Complete);
   }
 
   void DeleteRow(const Row& key) { DeleteByKey(copy_, key, copy_.table.keySpacing.auditDelete); }

@@ -23,7 +23,7 @@ class StoredList final : public ErpEnumeration {
     return HasMore() ? std::make_unique<StoredRecord>(shape_, rows_.Take()) : nullptr;
   }
 
-  ErpRecordSet Take(Long count) {
+  ErpRecordSet Take(std::int64_t count) {
     ErpRecordSet records;
     while (HasMore() && std::ssize(records) < count) {
       records.push_back(NextElement());
@@ -35,6 +35,15 @@ class StoredList final : public ErpEnumeration {
   SelectedRows rows_;
   std::shared_ptr<const RecordShape> shape_;
 };
+
+// A page size or a call id, of whichever whole-number type the caller passed.
+std::int64_t WholeArgument(std::string_view call, const char* what, const Value& value) {
+  const auto number = WholeNumberOf(value);
+  if (!number) {
+    throw StoreError(std::string(call) + " takes a whole number as its " + what + ".");
+  }
+  return *number;
+}
 
 // How a call's arguments select records.
 enum class Arguments { Ranges, Key, LastKeyRead };
@@ -100,19 +109,20 @@ class StoredManager final : public ErpManager {
   std::optional<ErpPagedResult> ListPage(std::string_view call, const ErpArguments& arguments,
                                          const PageRequest& request) override {
     const bool goesByKey = StartsWithIgnoringCase(call, "ListAll");
-    if (goesByKey || request.callId == 0) {
+    const auto callId = WholeArgument(call, "call id", request.callId);
+    if (goesByKey || callId == 0) {
       pagedList_.reset();  // First, so that its compiled statement is free again.
       pagedList_ =
           PlanOf(call).Select(goesByKey ? Arguments::LastKeyRead : Arguments::Ranges, arguments);
       ++callId_;
-    } else if (request.callId != callId_) {
+    } else if (callId != callId_) {
       throw StoreError(identifier_ + " has no open selection with call id " +
-                       std::to_string(request.callId) + ".");
+                       std::to_string(callId) + ".");
     }
     if (!pagedList_) {
       return std::nullopt;
     }
-    auto records = pagedList_->Take(request.pageSize);
+    auto records = pagedList_->Take(WholeArgument(call, "page size", request.pageSize));
     return ErpPagedResult{std::move(records), callId_, pagedList_->HasMore() ? "N" : "Y"};
   }
 
