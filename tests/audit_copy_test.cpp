@@ -135,6 +135,19 @@ TEST_F(AuditCopy, OfSeveralRowsOfAKeyTheFirstIsRewritten) {
   EXPECT_THAT(OnlyFile(), HasSubstr("<DSCA>New</DSCA>"));
 }
 
+// The audit object may refuse a field that the trail was not asked for, and only an insert needs
+// the department.
+TEST_F(AuditCopy, AnEmployeeThatIsNotFoundAgainIsUpdatedWithoutItsDepartment) {
+  CopyFullyAndChangeErp("SERVICEEMPLOYEES");
+  Erp().Run(
+      "DELETE FROM ServiceEmployees_audit WHERE audit_status = 'I'; DELETE FROM ServiceEmployees");
+  Before("erp: getDepartment", InjectFault);
+  EXPECT_EQ(Copy("SERVICEEMPLOYEES", kIncremental), 0) << AllLogs();
+  EXPECT_EQ(Local().Single("SELECT FRMN, CWOC FROM SERVICEEMPLOYEES WHERE EMNO = 'E002'"),
+            "E001|SOUTH");
+  EXPECT_THAT(Records("SERVICEEMPLOYEES"), ElementsAre("M E002", "M E009", "D E009"));
+}
+
 TEST_F(AuditCopy, ARelistWithoutAnObjectFailsOnlyWhereAListIsExpected) {
   CopyFullyAndChangeErp(kWholeGroup);
   Erp().Run("UPDATE erp_calls SET source = NULL WHERE call = 'List'");

@@ -103,7 +103,12 @@ struct ProbedEnumeration final : Wrapper<ErpEnumeration> {
 struct ProbedReader final : Wrapper<AuditReader> {
   using Wrapper::Wrapper;
   std::optional<AuditElement> NextElement() override {
-    return After("erp: next change").NextElement();
+    auto element = After("erp: next change").NextElement();
+    if (element) {
+      element->currentObject = Wrap<ProbedRecord>(std::move(element->currentObject));
+      element->originalObject = Wrap<ProbedRecord>(std::move(element->originalObject));
+    }
+    return element;
   }
 };
 

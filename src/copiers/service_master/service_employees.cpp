@@ -33,14 +33,14 @@ bool SetServiceEmployeesFields(const TableCopy& copy, const ErpBusinessObject& e
   const auto area = quoted("getServiceArea");
   const auto car = quoted("getServiceCar");
   const auto login = quoted("getLoginCode");
-  const auto department = quoted("getDepartment");
   // A reserved word, which each platform quotes in its own way.
   const std::string user = context.sql.IsOracle() ? "\"USER\"" : "[USER]";
 
   const auto update = "UPDATE " + context.tableName + " SET COMP = " + company +
                       ", FRMN = " + foreman + ", CSAR = " + area + ", CCAR = " + car + ", " + user +
                       " = " + login +
-                      (kind == ObjectKind::Complete ? ", CWOC = " + department : "") +
+                      // The audit trail's object may refuse a field that was not asked for.
+                      (kind == ObjectKind::Complete ? ", CWOC = " + quoted("getDepartment") : "") +
                       ", UPD_FLAG = 0 WHERE EMNO = " + number;
   if (context.LocalConnection.Execute(update) != 0) {
     return false;
@@ -48,7 +48,7 @@ bool SetServiceEmployeesFields(const TableCopy& copy, const ErpBusinessObject& e
   context.LocalConnection.Execute(
       "INSERT INTO " + context.tableName + " (COMP, EMNO, FRMN, CSAR, CCAR, " + user +
       ", CWOC, UPD_FLAG) VALUES (" +
-      Join({company, number, foreman, area, car, login, department, "0"}, ",") + ")");
+      Join({company, number, foreman, area, car, login, quoted("getDepartment"), "0"}, ",") + ")");
   return true;
 }
 
