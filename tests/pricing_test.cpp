@@ -33,6 +33,25 @@ TEST_F(Pricing, ALineThatWasForQuotationsOnlyMeanwhileComesBackAsAnInsert) {
   EXPECT_EQ(Local().Single("SELECT BAPR FROM PRICEBOOKS WHERE CURN = 'USD'"), "710");
 }
 
+// As an Integer 1.4 is 1, quotations only, and 1.5 is 2, a line that the re-read does not find as
+// it was changed: its row stays.
+TEST_F(Pricing, TheQuotationsOnlyValueIsReadAsAWholeNumber) {
+  for (const auto& [value, records, rows] :
+       std::vector<std::tuple<std::string, Lines, std::string>>{
+           {"1.4", {"D SERV,DOOR-MOTOR,USD,1,2024-01-01 00:00:00"}, "0"}, {"1.5", {}, "1"}}) {
+    Erp().Run("UPDATE PriceBooks SET QuotationsOnly = 2 WHERE Currency = 'USD'");
+    ASSERT_EQ(Copy("PRICEBOOKS", kFull), 0);
+    ForgetOutput();
+    ChangeErp("UPDATE PriceBooks SET QuotationsOnly = " + value +
+              " WHERE Currency = 'USD';"
+              "INSERT INTO PriceBooks_audit SELECT NULL, datetime(), 'U', * FROM PriceBooks WHERE "
+              "Currency = 'USD'");
+    EXPECT_EQ(Copy("PRICEBOOKS", kIncremental), 0);
+    EXPECT_EQ(Records("PRICEBOOKS"), records) << value;
+    EXPECT_EQ(Local().Single("SELECT count(*) FROM PRICEBOOKS WHERE CURN = 'USD'"), rows) << value;
+  }
+}
+
 TEST_F(Pricing, ABreakValueOfMoreThan15DigitsFindsItsRowAgain) {
   for (const std::string status : {"I", "U", "D"}) {
     ChangeErp(

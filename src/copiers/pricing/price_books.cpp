@@ -75,9 +75,11 @@ class LineSelection {
   Range filterRange_{Integer{0}, Integer{0}};
 };
 
+// The value is read as an Integer, so 1.4 counts as 1.
 bool IsQuotationsOnly(const ErpBusinessObject& line) {
   return line.Has("hasQuotationsOnly") &&
-         RequireNumber(line.Get("getQuotationsOnly"), "QuotationsOnly") == kQuotationsOnly;
+         ToWhole<Integer>(RequireNumber(line.Get("getQuotationsOnly"), "QuotationsOnly")) ==
+             kQuotationsOnly;
 }
 
 class PriceBookAuditCopy {
