@@ -21,6 +21,18 @@ TEST_F(BusinessData, APartnerThatIsNotFoundAgainIsRecordedAsItStands) {
   EXPECT_EQ(Booked(kPartners, "lutm"), "2024-04-04 11:07:09");
 }
 
+// The shipped schema finds "BP0001" for "BP0001 ", and the record shows the code as stored.
+TEST_F(BusinessData, ACodeIsLookedUpInTheDocumentAsTheRecordShowsIt) {
+  ASSERT_EQ(Copy(kPartners, kFull), 0);
+  ChangeErp(
+      "INSERT INTO InvoiceToBusinessPartners_audit VALUES (NULL, datetime(), 'U', 'BP0001 ', "
+      "'OF1');"
+      "INSERT INTO BusinessPartners_audit VALUES (NULL, datetime(), 'U', 'BP0001')");
+  EXPECT_EQ(Copy(kPartners, kIncremental), 0);
+  EXPECT_THAT(Records(kPartners), ElementsAre("M BP0001"));
+  EXPECT_THAT(instanceCalls, Contains(HasSubstr("0 inserted, 1 updated, 0 deleted")));
+}
+
 TEST_F(BusinessData, AnyNumberOfPartnerCodesIsCollected) {
   ASSERT_EQ(Copy(kPartners, kFull), 0);
   ChangeErp("INSERT INTO BusinessPartners_audit SELECT NULL, datetime(), 'U', 'X' || i FROM " +

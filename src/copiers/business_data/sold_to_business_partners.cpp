@@ -86,9 +86,9 @@ class PartnerAuditCopy {
   void ApplySoldToChange(const AuditElement& element) {
     audit_.Apply(element);
     if (element.isDeleted) {
-      recorded_.insert(CodeOf(audit_, element));
+      NoteRecord();
     } else if (IsInsertOrUpdate(element)) {
-      recorded_.insert(CodeOf(audit_, element));
+      NoteRecord();
       Collect(CodeOf(audit_, element));
     }
   }
@@ -127,8 +127,11 @@ class PartnerAuditCopy {
     } else {
       audit_.Changes().SaveModified(row, {code});
     }
-    recorded_.insert(code);
+    NoteRecord();
   }
+
+  // The code as the record's attribute shows it, which is what the document is searched for.
+  void NoteRecord() { recorded_.insert(ToRegionalText(audit_.Changes().RecordedKey().front())); }
 
   bool IsInPartnerList(const std::string& code) const {
     return code.empty() || listed_.contains(code);
@@ -143,7 +146,7 @@ class PartnerAuditCopy {
   AuditCopy audit_;
   std::deque<std::string> PartnerCodes;          // In the order in which they were collected.
   std::unordered_set<std::string_view> listed_;  // Points into PartnerCodes.
-  std::unordered_set<std::string> recorded_;     // The codes that have a record in the document.
+  std::unordered_set<std::string> recorded_;     // The OFBP attributes of the records written.
 };
 
 void AuditCopySoldToBusinessPartners(const TableCopy& copy) { PartnerAuditCopy(copy).Run(); }

@@ -113,6 +113,10 @@ void ChangeWriter::RecordRow(Recordset& rows, const Row& key, std::string_view s
   rows.Requery(SelectCondition(key));
   AddRecord("RecordsettoXMLString",
             [&] { return RecordsettoXMLString(xmlKeyNames_, rows, status); });
+  recordedKey_.clear();
+  for (const auto name : xmlKeyNames_) {
+    recordedKey_.push_back(rows.Field(name));
+  }
 }
 
 std::string ChangeWriter::SelectCondition(const Row& key) const {
@@ -120,10 +124,10 @@ std::string ChangeWriter::SelectCondition(const Row& key) const {
 }
 
 void ChangeWriter::RecordDeletion(const Row& key) {
-  AddRecord("DeleteInfotoXMLString", [&] {
-    return DeleteInfotoXMLString(xmlKeyNames_, XmlKeyValues(xmlKeyNames_, copy_.table.keys, key),
-                                 "D");
-  });
+  auto values = XmlKeyValues(xmlKeyNames_, copy_.table.keys, key);
+  AddRecord("DeleteInfotoXMLString",
+            [&] { return DeleteInfotoXMLString(xmlKeyNames_, values, "D"); });
+  recordedKey_ = std::move(values);
   ++context_.job.counts.DeletedCount;
 }
 

@@ -67,6 +67,10 @@ class ChangeWriter {
   // Records the row of the key as it is stored now.
   void RecordRow(Recordset& rows, const Row& key, std::string_view status);
 
+  // The key attributes of the last record, in the order of the XML key names: the row's values as
+  // stored for a row, the given key for a deletion.
+  const Row& RecordedKey() const { return recordedKey_; }
+
  private:
   void AddRecord(const char* builderName, const std::function<std::string()>& build);
 
@@ -74,6 +78,7 @@ class ChangeWriter {
   const CopyContext& context_;
   XmlKeyNames xmlKeyNames_;
   XmlElement* XmlTableNode = nullptr;
+  Row recordedKey_;
 };
 
 }  // namespace datacopy
