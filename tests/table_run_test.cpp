@@ -101,6 +101,13 @@ TEST_F(TableRun, AnUnusableErpFailsAtTheCompanyNumber) {
   fields[5] = Path("missing.db");
   EXPECT_EQ(RunFields(fields), 1);
   EXPECT_FALSE(std::filesystem::exists(fields[5]));
+  // The store's file is no part of the local database: its failure has no provider line.
+  EXPECT_THAT(
+      Split(DataLog("LABORRATES"), "\r\n"),
+      ElementsAre(StartsWith("\"Date-Time :"),
+                  "\"ERP store\",\"Cannot open " + fields[5] + ": unable to open database file\"",
+                  StartsWith("\"Zelk - Get Company Number\","),
+                  StartsWith("\"Full copy of Labor rates\","), ""));
   Erp().Run("UPDATE erp_settings SET value = '40000' WHERE name = 'companynumber'");
   EXPECT_EQ(Copy("LABORRATES", kFull), 1);
   const auto log = DataLog("LABORRATES");

@@ -12,7 +12,7 @@ constexpr const char* kErpStore = "ERP store";
 Error StoreError(const std::string& description) { return {kErpError, kErpStore, description}; }
 
 Catalogue::Catalogue(const std::string& path)
-    : file_(path, SqliteFile::Access::ReadOnly, kErpStore) {}
+    : file_(path, SqliteFile::Access::ReadOnly, {.source = kErpStore, .asProviderError = false}) {}
 
 std::string Catalogue::Setting(const std::string& name) {
   const auto row =

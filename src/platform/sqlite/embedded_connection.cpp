@@ -70,7 +70,8 @@ class EmbeddedStatement final : public PreparedStatement {
 class EmbeddedConnection final : public Connection {
  public:
   explicit EmbeddedConnection(const std::string& path)
-      : file_(path, SqliteFile::Access::ReadWrite, kEmbeddedDatabase) {
+      : file_(path, SqliteFile::Access::ReadWrite,
+              {.source = kEmbeddedDatabase, .asProviderError = true}) {
     file_.Prepare("PRAGMA journal_mode = WAL").Run();
     file_.Prepare("PRAGMA synchronous = NORMAL").Run();
     // Statistics from a sample, so that updating them does not cost more as a table grows.

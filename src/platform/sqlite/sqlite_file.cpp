@@ -14,10 +14,14 @@ namespace {
 
 constexpr std::size_t kCompiledStatementLimit = 200;
 
-Error LastError(sqlite3* file, const char* source, const std::string& prefix = "") {
+Error LastError(sqlite3* file, SqliteErrors errors, const std::string& prefix = "") {
   const std::string message = sqlite3_errmsg(file);
   const int code = sqlite3_extended_errcode(file);
-  return {code, source, prefix + message, {{"SQLite", code, message}}};
+  std::vector<ProviderError> providerErrors;
+  if (errors.asProviderError) {
+    providerErrors.push_back({"SQLite", code, message});
+  }
+  return {code, errors.source, prefix + message, std::move(providerErrors)};
 }
 
 // Short, so that jobs which commit row by row take turns.
@@ -49,14 +53,14 @@ int BindValue(sqlite3_stmt* statement, int index, const Value& value) {
 
 }  // namespace
 
-SqliteStatement::SqliteStatement(std::shared_ptr<sqlite3_stmt> handle, const char* errorSource)
-    : handle_(std::move(handle)), errorSource_(errorSource) {}
+SqliteStatement::SqliteStatement(std::shared_ptr<sqlite3_stmt> handle, SqliteErrors errors)
+    : handle_(std::move(handle)), errors_(errors) {}
 
 SqliteStatement::~SqliteStatement() { sqlite3_reset(handle_.get()); }
 
 void SqliteStatement::Bind(std::size_t parameter, const Value& value) {
   if (BindValue(handle_.get(), static_cast<int>(parameter) + 1, value) != SQLITE_OK) {
-    throw LastError(sqlite3_db_handle(handle_.get()), errorSource_);
+    throw LastError(sqlite3_db_handle(handle_.get()), errors_);
   }
 }
 
@@ -72,7 +76,7 @@ bool SqliteStatement::Step() {
     return true;
   }
   if (sqlite3_reset(handle_.get()) != SQLITE_OK || result != SQLITE_DONE) {
-    throw LastError(sqlite3_db_handle(handle_.get()), errorSource_);
+    throw LastError(sqlite3_db_handle(handle_.get()), errors_);
   }
   return false;
 }
@@ -111,8 +115,8 @@ Value SqliteStatement::Read(std::size_t column) const {
   }
 }
 
-SqliteFile::SqliteFile(const std::string& path, Access access, const char* errorSource)
-    : errorSource_(errorSource) {
+SqliteFile::SqliteFile(const std::string& path, Access access, SqliteErrors errors)
+    : errors_(errors) {
   // With a folder in front no name is special: not the empty one, ":memory:" or "file:...".
   const auto plainPath = path.starts_with('/') ? path : "./" + path;
   const int mode = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
@@ -120,7 +124,7 @@ SqliteFile::SqliteFile(const std::string& path, Access access, const char* error
   const int result = sqlite3_open_v2(plainPath.c_str(), &file, mode | SQLITE_OPEN_NOMUTEX, nullptr);
   handle_.reset(file, sqlite3_close_v2);
   if (result != SQLITE_OK) {
-    throw LastError(file, errorSource_, "Cannot open " + path + ": ");
+    throw LastError(file, errors_, "Cannot open " + path + ": ");
   }
   sqlite3_busy_handler(file, KeepWaiting, nullptr);
 }
@@ -134,7 +138,7 @@ SqliteStatement SqliteFile::Prepare(const std::string& sql) {
   if (!statement || isOnLoan) {
     statement = Compile(sql);
   }
-  return {statement, errorSource_};
+  return {statement, errors_};
 }
 
 void SqliteFile::Close() {
@@ -145,7 +149,7 @@ void SqliteFile::Close() {
 std::shared_ptr<sqlite3_stmt> SqliteFile::Compile(const std::string& sql) {
   sqlite3_stmt* statement = nullptr;
   if (sqlite3_prepare_v2(handle_.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-    throw LastError(handle_.get(), errorSource_);
+    throw LastError(handle_.get(), errors_);
   }
   return {statement, sqlite3_finalize};
 }

@@ -13,10 +13,18 @@ struct sqlite3_stmt;
 
 namespace datacopy {
 
+// How a file reports its failures.
+struct SqliteErrors {
+  const char* source;  // A literal: the source of every error that concerns the file.
+  // Whether SQLite's own report goes with the error as a provider error. The data log lists those
+  // as the errors of the job's connection, so only the local database's failures carry one.
+  bool asProviderError;
+};
+
 // A compiled statement on loan from its file. It is reset when it goes away.
 class SqliteStatement {
  public:
-  SqliteStatement(std::shared_ptr<sqlite3_stmt> handle, const char* errorSource);
+  SqliteStatement(std::shared_ptr<sqlite3_stmt> handle, SqliteErrors errors);
   SqliteStatement(SqliteStatement&&) = default;
   ~SqliteStatement();
 
@@ -36,7 +44,7 @@ class SqliteStatement {
 
  private:
   std::shared_ptr<sqlite3_stmt> handle_;
-  const char* errorSource_;
+  SqliteErrors errors_;
 };
 
 // An existing database file. It is never created, and its statements wait for other processes'
@@ -45,8 +53,7 @@ class SqliteFile {
  public:
   enum class Access { ReadOnly, ReadWrite };
 
-  // `errorSource`, a literal, is the source of every error that concerns this file.
-  SqliteFile(const std::string& path, Access access, const char* errorSource);
+  SqliteFile(const std::string& path, Access access, SqliteErrors errors);
 
   // Compiles each text only once.
   SqliteStatement Prepare(const std::string& sql);
@@ -57,7 +64,7 @@ class SqliteFile {
   std::shared_ptr<sqlite3_stmt> Compile(const std::string& sql);
 
   std::shared_ptr<sqlite3> handle_;
-  const char* errorSource_;
+  SqliteErrors errors_;
   std::unordered_map<std::string, std::shared_ptr<sqlite3_stmt>> compiled_;
 };
 
