@@ -96,6 +96,17 @@ TEST_F(TableRun, ANameWithoutACopierCopiesNothingAndStaysInTheLogDirectory) {
   EXPECT_THAT(DataLog(".._o'ut"), HasSubstr("no row"));
 }
 
+TEST_F(TableRun, AProductIdThatIsNullIsLoggedAndTheCopyGoesOn) {
+  // Changed after the table list was read.
+  Before("SELECT productid",
+         [&] { Local().Run("UPDATE tstables SET productid = NULL WHERE tableid = 10"); });
+  EXPECT_EQ(Copy("LABORRATES", kFull), 0);
+  EXPECT_THAT(Split(DataLog("LABORRATES"), "\r\n"),
+              ElementsAre(StartsWith("\"Date-Time :"),
+                          "\"Read Zelk Properties\",\"The product id of table 10 is Null.\"",
+                          StartsWith("Date: "), "\"Rows inserted: LABORRATES -  3\"", ""));
+}
+
 TEST_F(TableRun, AnUnusableErpFailsAtTheCompanyNumber) {
   auto fields = Fields("LABORRATES", kFull);
   fields[5] = Path("missing.db");

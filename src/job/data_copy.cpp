@@ -94,7 +94,12 @@ void clsDataCopy::CopyAndReport(Integer tableId) {
 void clsDataCopy::ReadZelkProperties(Integer tableId) {
   const auto table = Recordset::OpenQuery(
       *LocalConnection, "SELECT productid FROM tstables WHERE tableid = " + NumberText(tableId));
-  if (Trim(ToInvariantText(table.Field("productid"))) != OwnProductId) {
+  const auto& productId = table.Field("productid");
+  if (IsNull(productId)) {
+    throw Error(kInvalidValue, "Read Zelk Properties",
+                "The product id of table " + std::to_string(tableId) + " is Null.");
+  }
+  if (Trim(ToInvariantText(productId)) != OwnProductId) {
     return;
   }
   const auto parameters =
