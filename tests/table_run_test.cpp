@@ -138,6 +138,20 @@ TEST_F(TableRun, AGroupGoesOnAfterTablesThatFailOrAreInUse) {
   EXPECT_EQ(Occurrences(AllLogs(), "Date-Time :"), 1U);
 }
 
+TEST_F(TableRun, AGroupEndsAtARowWhoseTableIdDoesNotFit) {
+  // The last row of the group; without a label it is in no table list.
+  Local().Run("INSERT INTO tstreenodes (tableid, groupid) VALUES (40000, 'ALL')");
+  EXPECT_EQ(Copy(kWholeGroup, kFull), 2);
+  EXPECT_THAT(StartupLog(), HasSubstr("Error is - 6: Overflow"));
+  EXPECT_EQ(Local().Single("SELECT count(*) FROM tstables WHERE lutm IS NULL"), "0");
+  EXPECT_EQ(std::ranges::count_if(instanceCalls,
+                                  [](const std::string& call) {
+                                    return call.starts_with("UpdateStatusByTable\t7\t") &&
+                                           call.ends_with("\t4\t");
+                                  }),
+            51);
+}
+
 TEST_F(TableRun, AGroupThatEndsEarlyStillSavesTheRecordsOfItsFinishedTables) {
   CopyFullyAndChangeErp(kWholeGroup);
   Before("file: check " + Path("logs/TASKS").string(), InjectFault);

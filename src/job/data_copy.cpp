@@ -50,20 +50,13 @@ void clsDataCopy::Connect() {
   bookkeeping_.emplace(*LocalConnection, sql_, run_.platform.clock, log_, run_.messages);
 }
 
-std::vector<Integer> clsDataCopy::ReadTableGroup() {
+// Row by row: a table id that is no 16-bit number ends the run when its row comes, not before.
+void clsDataCopy::CopyTableGroup() {
   auto rows = Recordset::OpenQuery(
       *LocalConnection, "SELECT tableid FROM tstreenodes WHERE groupid = " +
                             Enquote(run_.settings.TreeGroupId, "'") + "  AND tableid is not null");
-  std::vector<Integer> tableIds;
   for (; rows.HasRow(); rows.MoveNext()) {
-    tableIds.push_back(ToWhole<Integer>(RequireNumber(rows.Field("tableid"), "A table id")));
-  }
-  return tableIds;
-}
-
-void clsDataCopy::CopyTableGroup() {
-  for (const auto tableId : ReadTableGroup()) {
-    CopyAndReport(tableId);
+    CopyAndReport(ToWhole<Integer>(RequireNumber(rows.Field("tableid"), "A table id")));
   }
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "copiers/common_algorithm/copy_context.h"
 #include "job/data_copy_events.h"
@@ -26,7 +25,6 @@ class clsDataCopy {
   enum class TableCopyResult { Failed = -1, Copied = 0, InUse = 1 };
 
   void Connect();
-  std::vector<Integer> ReadTableGroup();
   void CopyTableGroup();
   void SaveGroupDocument();
 
