@@ -36,6 +36,7 @@ TEST_F(Startup, RefusesABadField) {
            {6, "3000000000", "6: Overflow"},
            {8, "0", "2021005: The database platform is \"0\""},
            {9, "40000", "6: Overflow"},
+           {2, "40000", "6: Overflow"},
            {2, "129", "9: Table id 129"},
            {2, "-1", "9: Table id -1"},
            {10, "x' OR '1'='1", "100: The table list is empty"},
@@ -101,6 +102,10 @@ TEST_F(Startup, AMissingDatabaseIsNotCreatedAndItsPasswordNotShown) {
                 "14: Cannot open " + missing);
   EXPECT_FALSE(std::filesystem::exists(missing));
   EXPECT_THAT(StartupLog() + Join(messageBoxes, ""), Not(HasSubstr("s3cret")));
+  // The table id is read after the table list, so that its overflow hides no connection error.
+  auto fields = FieldsWith(0, "Provider=SQLite;Data Source=" + missing);
+  fields[2] = "40000";
+  ExpectRefusal(fields, "14: Cannot open " + missing);
 }
 
 TEST_F(Startup, NeedsAnInstanceUnlessStandalone) {

@@ -58,11 +58,12 @@ JobSettings CommandLine::ValidateCommandLine() const {
   settings.TreeGroupId = Trim(Field(kTableGroup));
   settings.StandaloneMode = fields_.size() == kStandalone + 1;
   settings.TableStatusEnabled = *statusJob >= 0 && !settings.StandaloneMode;
-  settings.TableID = ToWhole<Integer>(LeadingNumber(Field(kTableID)));
   settings.LogDirectory = Trim(Field(kLogDirectory));
   settings.BusComponent = Trim(Field(kBusComponent));
   return settings;
 }
+
+Integer CommandLine::TableID() const { return ToWhole<Integer>(LeadingNumber(Field(kTableID))); }
 
 std::string CommandLine::LogDirectory() const {
   return fields_.size() > kLogDirectory ? Field(kLogDirectory) : "";

@@ -12,8 +12,11 @@ class CommandLine {
  public:
   CommandLine(const std::string& text, Messages& messages);
 
-  // Throws the error of the first field that is missing or wrong.
+  // Throws the error of the first field that is missing or wrong. Leaves the table id at 0.
   JobSettings ValidateCommandLine() const;
+
+  // The leading number of the table id's field. Throws an overflow error when it does not fit.
+  Integer TableID() const;
 
   // As it was given; blank when the line is too short to have one.
   std::string LogDirectory() const;

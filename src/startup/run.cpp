@@ -30,6 +30,8 @@ ExitCode Main(const std::string& commandLine, const Platform& platform) {
     run.tableInfo = LoadTableList(platform, messages, run.settings);
     TryErpSession(run);
     platform.process.SetTitle(messages.GetText("SLBL0504"));
+    // Read only now, so that an id which does not fit hides no failure of the steps before.
+    run.settings.TableID = fields.TableID();
     return clsDataCopyHandler(run).HandleDataCopy();
   } catch (const std::exception& failure) {
     startupLog.ReportEndOfRun(fields.LogDirectory(), failure);
