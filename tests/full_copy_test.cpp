@@ -50,12 +50,50 @@ TEST_F(FullCopy, TakesItsTimeBeforeTheListCall) {
   }
 }
 
-TEST_F(FullCopy, AFailingGetterKeepsTheSavedRowsAndCancelsThePendingOne) {
-  Erp().Run("UPDATE LaborRates SET SalesRate = 'free' WHERE LaborRate = 'SEN'");
-  EXPECT_EQ(Copy("LABORRATES", kFull), 1);
-  EXPECT_THAT(Rates(),
-              ElementsAre("APP|100|0", "MRK|200|1", "OLD|100|1", "OWN|200|0", "STD|200|0"));
-  EXPECT_THAT(DataLog("LABORRATES"), HasSubstr("getSalesRate is 'free', not a number"));
+TEST_F(FullCopy, ARecordThatFailsCostsNoOtherRow) {
+  Local().Run("INSERT INTO LABORRATES (COMP, CLRT, UPD_FLAG) VALUES (100, 'SEN', 0)");
+  Local().Run("CREATE TEMPORARY TABLE sound AS SELECT * FROM LABORRATES");
+  Erp().Run("CREATE TEMPORARY TABLE sound AS SELECT * FROM LaborRates");
+  const Lines keptSen{"APP|100|0", "MRK|200|1", "OLD|100|1", "OWN|200|0", "SEN|100|1", "STD|200|0"};
+  struct Case {
+    std::string erpDamage;
+    std::string localDamage;
+    std::string cause;
+    Lines rows;
+  };
+  for (const auto& [erpDamage, localDamage, cause, rows] : std::vector<Case>{
+           {"UPDATE LaborRates SET SalesRate = 'free' WHERE LaborRate = 'SEN'", "",
+            "getSalesRate is 'free', not a number", keptSen},
+           {"UPDATE LaborRates SET Description = 'a' || char(0) WHERE LaborRate = 'SEN'", "", "NUL",
+            keptSen},
+           // The refused row has lost its old one, and the row after it keeps its own.
+           {"",
+            "CREATE TRIGGER refuse BEFORE INSERT ON LABORRATES WHEN NEW.CLRT = 'SEN' "
+            "BEGIN SELECT RAISE(ABORT, 'SEN is refused'); END",
+            "SEN is refused",
+            {"APP|100|0", "MRK|200|1", "OLD|100|1", "OWN|200|0", "STD|200|0"}},
+       }) {
+    Local().Run(
+        "DROP TRIGGER IF EXISTS refuse; DELETE FROM LABORRATES;"
+        "INSERT INTO LABORRATES SELECT * FROM sound;" +
+        localDamage);
+    Erp().Run("DELETE FROM LaborRates; INSERT INTO LaborRates SELECT * FROM sound;" + erpDamage);
+    for (int run = 1; run <= 2; ++run) {
+      EXPECT_EQ(Copy("LABORRATES", kFull), 1) << cause;
+      EXPECT_EQ(Rates(), rows) << cause << ", run " << run;
+    }
+    EXPECT_THAT(DataLog("LABORRATES"), HasSubstr(cause));
+  }
+}
+
+TEST_F(FullCopy, AKeyListedTwiceIsWrittenOnce) {
+  Erp().Run(
+      "CREATE VIEW Twice AS SELECT * FROM Units UNION ALL SELECT * FROM Units;"
+      "UPDATE erp_calls SET source = 'Twice' WHERE source = 'Units'");
+  EXPECT_EQ(Copy("UNITS", kFull), 0);
+  EXPECT_THAT(Local().Rows("SELECT CUNI, COUNT(*) FROM UNITS GROUP BY CUNI ORDER BY 1"),
+              ElementsAre("ft|1", "hr|1", "km|1", "pcs|1"));
+  EXPECT_THAT(instanceCalls, Contains(HasSubstr("8 inserted")));
 }
 
 TEST_F(FullCopy, BadRecordsFailTheCopy) {
@@ -72,10 +110,6 @@ TEST_F(FullCopy, BadRecordsFailTheCopy) {
             "ALTER TABLE ZoneClasses RENAME DistanceUpto TO Unused;"
             "ALTER TABLE ZoneClasses ADD DistanceUpto TEXT DEFAULT '1 OR 1 = 1'",
             "DIST is '1 OR 1 = 1', not a number"},
-           {"UNITS",
-            "CREATE VIEW Twice AS SELECT * FROM Units UNION ALL SELECT * FROM Units;"
-            "UPDATE erp_calls SET source = 'Twice' WHERE source = 'Units'",
-            "UNIQUE constraint failed"},
            {"EMPLOYEES", "UPDATE Employees SET FirstDateOfEmployment = 'soon'",
             "'soon', which is not a date"},
            {"MATRIXDEFINITIONS",

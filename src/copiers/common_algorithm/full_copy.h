@@ -28,7 +28,8 @@ class FullCopy {
   // gave no object, only the emptying and the closing happen.
   void ReplaceTable(bool isListed, const std::function<void()>& writeRows);
 
-  // Deletes the row of the record's key and begins its new row, which saves the one before.
+  // Replaces the rows of the record's key by the record's row, saved at once. A record that cannot
+  // be read leaves them as they are; only a row that the database refuses costs them.
   void ReplaceRow(const ErpBusinessObject& record);
   void SavePendingRow();
 
