@@ -74,6 +74,26 @@ class FaultSweep : public JobRig, public testing::TestWithParam<Scenario> {
               operation.starts_with("UPDATE tstables SET in_use = 0") ? "1" : "0");
   }
 
+  // A copy that closes its managers closes each one that it created also after a failure, and
+  // only once the cause is in the data log.
+  void ExpectManagersClosedAfterTheCause(std::size_t failing) {
+    const auto operations = Operations("");
+    const auto count = [&](const std::string& beginning) {
+      return std::ranges::count_if(operations, [&](const std::string& operation) {
+        return operation.starts_with(beginning);
+      });
+    };
+    const bool failedToCreate = operations[failing].starts_with("erp: create ");
+    EXPECT_EQ(count("erp: Close"), count("erp: create ") - (failedToCreate ? 1 : 0));
+    const auto entry = "file: append to " + Path("logs/" + table).string();
+    bool isLogged = operations[failing].starts_with(entry);
+    for (auto operation = operations.begin() + static_cast<std::ptrdiff_t>(failing) + 1;
+         operation != operations.end(); ++operation) {
+      isLogged = isLogged || operation->starts_with(entry);
+      EXPECT_TRUE(isLogged || !operation->starts_with("erp: Close")) << "closed before logged";
+    }
+  }
+
   void ExpectNothingLost() {
     if (Booked(table, "lutm") != "2024-04-04 11:05:09") {
       ExpectAllArrived();
@@ -84,6 +104,7 @@ class FaultSweep : public JobRig, public testing::TestWithParam<Scenario> {
   }
 
   const std::string table = GetParam().table;
+  bool closesManagers = false;
   Lines undisturbedRows;
   std::set<std::string> undisturbedKeys;
 
@@ -95,6 +116,8 @@ TEST_P(FaultSweep, EveryFailureIsReportedAndNoChangeIsLost) {
   const auto rowsBefore = Local().SortedRowsOf(table);
   ASSERT_EQ(Copy(table, GetParam().method), 0);
   const auto operations = Operations("");
+  closesManagers = !Operations("erp: Close").empty() &&
+                   Operations("erp: Close").size() == Operations("erp: create ").size();
   undisturbedRows = Local().SortedRowsOf(table);
   undisturbedKeys = RecordedKeys();
   ASSERT_NE(undisturbedRows, rowsBefore);
@@ -102,6 +125,9 @@ TEST_P(FaultSweep, EveryFailureIsReportedAndNoChangeIsLost) {
   for (std::size_t failing = 0; failing < operations.size() && !HasFailure(); ++failing) {
     SCOPED_TRACE(operations[failing]);
     ExpectReported(operations[failing], CopyWithFaultAt(failing));
+    if (closesManagers) {
+      ExpectManagersClosedAfterTheCause(failing);
+    }
     ExpectNothingLost();
   }
 }

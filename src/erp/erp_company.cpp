@@ -25,11 +25,22 @@ Integer ErpCompany::GetCompanyNumber() {
 
 std::unique_ptr<ErpManager> ErpCompany::OpenManager(std::string_view identifier, SessionUse use) {
   auto manager = erp_.CreateManager(identifier);
-  if (ErpSession != nullptr && use == SessionUse::Register) {
-    ErpSession->AddManager(*manager);
-  }
-  manager->Initialize(busComponent_);
+  RegisterAndInitialize(*manager, use);
   return manager;
+}
+
+ClosingManager& ErpCompany::OpenManager(std::string_view identifier, SessionUse use,
+                                        std::optional<ClosingManager>& holder) {
+  auto& manager = holder.emplace(erp_.CreateManager(identifier));
+  RegisterAndInitialize(*manager, use);
+  return manager;
+}
+
+void ErpCompany::RegisterAndInitialize(ErpManager& manager, SessionUse use) {
+  if (ErpSession != nullptr && use == SessionUse::Register) {
+    ErpSession->AddManager(manager);
+  }
+  manager.Initialize(busComponent_);
 }
 
 StringDates ErpCompany::CalculateMinMaxStringDates() {

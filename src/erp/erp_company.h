@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "erp/closing_manager.h"
 #include "platform/erp.h"
 #include "support/data_log.h"
 #include "support/messages.h"
@@ -31,10 +33,17 @@ class ErpCompany {
   std::unique_ptr<ErpManager> OpenManager(std::string_view identifier,
                                           SessionUse use = SessionUse::Register);
 
+  // The same into `holder`, which has the manager from its creation on, so that one whose
+  // registration or initialisation fails is closed as well.
+  ClosingManager& OpenManager(std::string_view identifier, SessionUse use,
+                              std::optional<ClosingManager>& holder);
+
   // The backend's earliest and latest date. A failure is only logged; what was not read is empty.
   StringDates CalculateMinMaxStringDates();
 
  private:
+  void RegisterAndInitialize(ErpManager& manager, SessionUse use);
+
   Erp& erp_;
   ErpUserSession* ErpSession;
   std::string busComponent_;

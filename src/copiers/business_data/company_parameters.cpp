@@ -74,7 +74,8 @@ void ReplaceParameters(const TableCopy& copy, const ErpBusinessObject& parameter
     changes.StartDocument();
   }
   const auto rowsDeleted = context.LocalConnection.Execute("DELETE FROM " + context.tableName);
-  auto row = Recordset::OpenTable(context.LocalConnection, context.tableName);
+  auto& row = copy.held.TableRecordset.emplace(
+      Recordset::OpenTable(context.LocalConnection, context.tableName));
   row.AddNew();
   SetFields(copy, row, parameters, ObjectKind::Complete);
   row.Update();
@@ -83,11 +84,13 @@ void ReplaceParameters(const TableCopy& copy, const ErpBusinessObject& parameter
     changes.RecordRow(row, {}, status);
     changes.SaveDocument();
   }
+  copy.held.TableRecordset.reset();
 }
 
 void FullCopyCompanyParameters(const TableCopy& copy) {
   const auto& context = copy.context;
-  ClosingManager manager(context.erp.OpenManager(copy.table.manager));
+  ClosingManager& manager =
+      context.erp.OpenManager(copy.table.manager, SessionUse::Register, copy.held.manager);
   const auto NewLUTM = context.sql.GetUtcNowLiteral(context.clock);
   if (const auto parameters = ShowParameters(*manager, copy.company)) {
     ReplaceParameters(copy, *parameters);

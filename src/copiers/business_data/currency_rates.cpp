@@ -43,13 +43,13 @@ std::string SalesRateType(const TableCopy& copy, SessionUse session) {
 // Each copy registers just one of its two managers with the ERP session.
 void FullCopyCurrencyRates(const TableCopy& anyType) {
   const auto rates = CurrencyRatesOfType(SalesRateType(anyType, SessionUse::Register));
-  const TableCopy copy{anyType.context, rates, anyType.company};
+  const TableCopy copy{anyType.context, rates, anyType.company, anyType.held};
   FullCopy(copy, SessionUse::StayOutside).CopyList(rates.listRanges);
 }
 
 void AuditCopyCurrencyRates(const TableCopy& anyType) {
   const auto rates = CurrencyRatesOfType(SalesRateType(anyType, SessionUse::StayOutside));
-  const TableCopy copy{anyType.context, rates, anyType.company};
+  const TableCopy copy{anyType.context, rates, anyType.company, anyType.held};
   AuditCopy(copy).Run();
 }
 

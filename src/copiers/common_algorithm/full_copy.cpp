@@ -5,9 +5,10 @@ namespace datacopy {
 FullCopy::FullCopy(const TableCopy& copy, SessionUse session)
     : copy_(copy),
       context_(copy.context),
-      manager_(context_.erp.OpenManager(copy.table.manager, session)),
+      manager_(context_.erp.OpenManager(copy.table.manager, session, copy.held.manager)),
       // Taken before the list, so a change made meanwhile is read again.
-      NewLUTM(context_.sql.GetUtcNowLiteral(context_.clock)) {}
+      NewLUTM(context_.sql.GetUtcNowLiteral(context_.clock)),
+      TableRecordset(copy.held.TableRecordset) {}
 
 void FullCopy::CopyList(const std::vector<Range>& ranges) {
   CopyList(ranges, [this](const ErpBusinessObject& record) { ReplaceRow(record); });
@@ -69,6 +70,7 @@ void FullCopy::Finish() {
     context_.LocalConnection.Execute("DELETE FROM " + context_.tableName + " WHERE UPD_FLAG = 1");
   }
   context_.bookkeeping.SetTableLUTM(context_.tableName, NewLUTM);
+  TableRecordset.reset();
   context_.log.WriteCopyCounts(context_.tableName, context_.job.counts);
 }
 

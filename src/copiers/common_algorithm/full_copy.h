@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "copiers/common_algorithm/table_copy.h"
-#include "erp/closing_manager.h"
 
 namespace datacopy {
 
@@ -16,7 +15,8 @@ class FullCopy {
  public:
   using RecordWriter = std::function<void(const ErpBusinessObject&)>;
 
-  // Opens the manager and takes the new last-update time. The first list call comes next.
+  // Opens the manager and takes the new last-update time. The first list call comes next. The
+  // manager and the recordset are held by the copy's frame, which gives them back after a failure.
   explicit FullCopy(const TableCopy& copy, SessionUse session = SessionUse::Register);
 
   // The whole copy from one `List` call, with ReplaceRow or another writer for each record.
@@ -42,9 +42,9 @@ class FullCopy {
 
   const TableCopy& copy_;
   const CopyContext& context_;
-  ClosingManager manager_;
+  ClosingManager& manager_;
   std::string NewLUTM;
-  std::optional<Recordset> TableRecordset;
+  std::optional<Recordset>& TableRecordset;
 };
 
 // The full copy of a table that has no logic of its own.

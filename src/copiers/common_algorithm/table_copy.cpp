@@ -22,8 +22,9 @@ FailureTexts GenErrorMsg(Messages& messages, const std::string& title, SyncMetho
 
 void RunCopy(const CopyContext& context, const TableDescriptor& table, SyncMethod copyType,
              const std::function<void(const TableCopy&)>& steps) {
+  HeldOpen held;  // Outlives the handler below, which logs a failure.
   try {
-    steps({context, table, context.erp.GetCompanyNumber()});
+    steps({context, table, context.erp.GetCompanyNumber(), held});
   } catch (const std::exception& failure) {
     const auto texts =
         GenErrorMsg(context.messages, context.messages.GetText(table.titleKey), copyType);

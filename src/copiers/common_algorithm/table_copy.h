@@ -3,23 +3,35 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "copiers/common_algorithm/copy_context.h"
 #include "copiers/common_algorithm/table_descriptor.h"
+#include "erp/closing_manager.h"
 #include "platform/recordset.h"
 
 namespace datacopy {
+
+// What a copy holds open and gives back when it ends. After a failure the frame gives it back only
+// once the failure is logged: first the pending row is cancelled and the recordset closed, then
+// the manager is closed.
+struct HeldOpen {
+  std::optional<ClosingManager> manager;
+  std::optional<Recordset> TableRecordset;  // Declared last, so given back first.
+};
 
 // One copy of one table for one company.
 struct TableCopy {
   const CopyContext& context;
   const TableDescriptor& table;
   Integer company;
+  HeldOpen& held;
 };
 
 // The frame of every copy: gets the company number and runs the steps. Their failure is logged, and
-// thrown with its number plus 100 and the texts of a failed copy of that type.
+// thrown with its number plus 100 and the texts of a failed copy of that type; what the steps
+// hold open is given back after the logging.
 void RunCopy(const CopyContext& context, const TableDescriptor& table, SyncMethod copyType,
              const std::function<void(const TableCopy&)>& steps);
 
