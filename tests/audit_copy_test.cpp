@@ -63,6 +63,31 @@ TEST_F(AuditCopy, ATableThatWasNeverCopiedStartsIn1970) {
   }
 }
 
+TEST_F(AuditCopy, ALastUpdateTimeAheadOfTheClockFailsTheCopyAndStays) {
+  // The clock shows 11:05:09 UTC. A table tied to configurations reads up to where they end, which
+  // is now as well.
+  for (const auto& [table, lutm, exitCode] : std::vector<std::tuple<std::string, std::string, int>>{
+           {"LABORRATES", "2024-04-04 11:05:09", 0},
+           {"LABORRATES", "2024-04-04 11:05:10", 1},
+           {"CONFIGURATIONS", "2024-04-04 12:05:09", 1},
+           {"CONFIGURATIONVERSIONS", "2024-04-04 12:05:09", 1},
+       }) {
+    ForgetOutput();
+    Local().Run("UPDATE tstables SET lutm = NULL; UPDATE tstables SET lutm = '" + lutm +
+                "' WHERE tablename = '" + table + "'");
+    EXPECT_EQ(Copy(table, kIncremental), exitCode) << table << " " << lutm;
+    EXPECT_EQ(Booked(table, "lutm"), lutm);
+    if (exitCode != 0) {
+      EXPECT_THAT(DataLog(table),
+                  HasSubstr("\"Period to copy\",\"The last update time of " + table +
+                            " in tstables, " + lutm + " UTC, lies after 2024-04-04 11:05:09 UTC"));
+      EXPECT_THAT(DataLog(table), HasSubstr("A full copy of " + table + " repairs this."));
+      EXPECT_EQ(Copy(table, kFull), 0);
+      EXPECT_EQ(Copy(table, kIncremental), 0) << table;
+    }
+  }
+}
+
 TEST_F(AuditCopy, AFileNeverReplacesAnotherAndComesBeforeTheLastUpdateTime) {
   AddToTrail("'D', 'APP', NULL, NULL, NULL");
   std::ofstream(Path("web/100/LABORRATES-2024-04-04 13-07-09.xml")) << "<First/>";

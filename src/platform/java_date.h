@@ -22,6 +22,7 @@ class JavaDate {
 
   JavaDate operator+(std::chrono::seconds later) const { return JavaDate(instant_ + later); }
   bool operator==(const JavaDate&) const = default;
+  bool operator<(const JavaDate& other) const { return instant_ < other.instant_; }
 
  private:
   std::chrono::seconds instant_;

@@ -19,6 +19,18 @@ std::vector<AuditRange> AuditRanges(ErpCompany& erp,
   return ranges;
 }
 
+// A period that begins after its end follows a copy whose clock ran ahead. Reading it would find
+// nothing and move the last-update time back, past every change made in between.
+AuditPeriod InOrder(const TableCopy& copy, AuditPeriod period) {
+  if (period.to < period.from) {
+    const auto utc = [](JavaDate date) { return FormatDbDateTime(date.Utc()); };
+    throw Error(kInvalidValue, "Period to copy",
+                copy.context.messages.GetText(
+                    "SLBL0521", {copy.context.tableName, utc(period.from), utc(period.to)}));
+  }
+  return period;
+}
+
 }  // namespace
 
 AuditPeriod PeriodUntilNow(const CopyContext& context) {
@@ -32,7 +44,7 @@ AuditCopy::AuditCopy(const TableCopy& copy)
 AuditCopy::AuditCopy(const TableCopy& copy, const Window& window)
     : copy_(copy),
       manager_(copy.context.erp.OpenManager(copy.table.manager)),
-      criteria_{window(), AuditRanges(copy.context.erp, copy.table.auditParameters),
+      criteria_{InOrder(copy, window()), AuditRanges(copy.context.erp, copy.table.auditParameters),
                 copy.table.outputFields},
       changes_(copy) {}
 

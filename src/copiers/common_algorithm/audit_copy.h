@@ -28,7 +28,8 @@ class AuditCopy {
   using Window = std::function<AuditPeriod()>;
 
   // Opens the manager, then takes the period (by default from the table's last-update time to now)
-  // and makes the criteria of the descriptor.
+  // and makes the criteria of the descriptor. Throws for a period that begins after its end, which
+  // leaves the last-update time as it is.
   explicit AuditCopy(const TableCopy& copy);
   AuditCopy(const TableCopy& copy, const Window& window);
 
