@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "erp/dates.h"
+#include "localdb/sql_text.h"
+#include "masterdata/record_strings.h"
 #include "platform/connection_string.h"
 #include "support/numbers.h"
 
@@ -46,6 +50,27 @@ TEST(Values, ADateUpToJanuary1900IsANullDate) {
   EXPECT_EQ(GetDbDateString(JavaDate::FromUtc({1899, 6, 1})), "");
   EXPECT_EQ(GetDbDateString(JavaDate::FromUtc({1900, 1, 15})), "");
   EXPECT_EQ(GetDbDateString(JavaDate::FromUtc({1900, 2, 15, 7, 4, 9})), "1900-02-15 07:04:09");
+}
+
+std::string Repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  text.reserve(piece.size() * times);
+  for (std::size_t count = 0; count < times; ++count) {
+    text += piece;
+  }
+  return text;
+}
+
+// A megabyte of marks takes milliseconds; rewriting the text at each mark would take a minute.
+TEST(Values, ALongTextIsEscapedAndQuotedInTimeToItsLength) {
+  constexpr std::size_t kTimes = 200'000;
+  const auto text = Repeated("&'\"<>", kTimes);
+  const auto start = std::chrono::steady_clock::now();
+  const auto escaped = EscapeXMLString(text);
+  const auto quoted = SqlText(DatabasePlatform::SqlServer).QuoteSql(text);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_EQ(escaped, Repeated("&amp;&apos;&quot;&lt;&gt;", kTimes));
+  EXPECT_EQ(quoted, "N'" + Repeated("&''\"<>", kTimes) + "'");
 }
 
 TEST(Values, AConnectionStringsValuesCanBeQuoted) {

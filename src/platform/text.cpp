@@ -87,10 +87,19 @@ bool IsWordStart(char character) {
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
+  auto at = text.find(from);
+  if (at == std::string::npos) {
+    return text;
   }
-  return text;
+  // Written into a new text, as replacing in place would move the rest at every occurrence.
+  std::string replaced;
+  replaced.reserve(text.size());
+  std::size_t done = 0;
+  for (; at != std::string::npos; at = text.find(from, done)) {
+    replaced.append(text, done, at - done).append(to);
+    done = at + from.size();
+  }
+  return replaced.append(text, done);
 }
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
