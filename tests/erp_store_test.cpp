@@ -18,8 +18,7 @@ class ErpStoreFile : public testing::Test {
             ('2024-01-01 10:00:00', 'I', 'first', 2, NULL, NULL, 1),
             ('2024-01-01 09:59:59', 'I', 'early', 2, NULL, NULL, NULL),
             ('2024-01-01 10:00:10', 'I', 'late', 2, NULL, NULL, NULL),
-            ('2024-01-01 10:00:05', 'I', 'large', 9, NULL, NULL, NULL),
-            (NULL, 'I', 'untimed', 2, NULL, NULL, NULL);
+            ('2024-01-01 10:00:05', 'I', 'large', 9, NULL, NULL, NULL);
         INSERT INTO erp_trails VALUES ('M', 'Thing', 'Trail');
         INSERT INTO erp_fields VALUES ('Trail', 'code', 'Code'), ('Trail', 'size', 'Size'), ('Trail', 'prts', 'Parts');
     )");
@@ -107,6 +106,24 @@ TEST_F(ErpStoreFile, TheTrailGivesThePeriodInSequenceWithJustTheFieldsAskedFor) 
   EXPECT_EQ(insert.originalObject, nullptr);
   EXPECT_EQ(manager->ReadAuditTrail("Thing", {period, {}, {"size"}})->NextElement()->originalObject,
             nullptr);
+}
+
+// Each of these rows lies outside the period, as far as its time can tell, and would be lost.
+TEST_F(ErpStoreFile, AnAuditTimeOfAnotherFormFailsTheTrailWhateverThePeriod) {
+  for (const auto& [stored, shown] : std::vector<std::pair<std::string, std::string>>{
+           {"'2026-12-30T07:33:01'", "'2026-12-30T07:33:01'"},
+           {"1798620781", "'1798620781'"},
+           {"NULL", "NULL"},
+           {"'yesterday'", "'yesterday'"},
+           {"'2023-02-29 10:00:00'", "'2023-02-29 10:00:00'"},
+       }) {
+    file.Run(
+        "DELETE FROM Trail WHERE Code = 'odd';"
+        "INSERT INTO Trail (audit_time, audit_status, Code) VALUES (" +
+        stored + ", 'I', 'odd')");
+    ExpectError([&] { manager->ReadAuditTrail("Thing", {period}); },
+                "audit_time of Trail holds " + shown + ", which is not yyyy-mm-dd hh:mm:ss");
+  }
 }
 
 }  // namespace

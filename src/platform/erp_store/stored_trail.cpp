@@ -4,6 +4,7 @@
 
 #include "platform/erp_store/selection.h"
 #include "platform/erp_store/stored_record.h"
+#include "platform/text.h"
 
 namespace datacopy {
 namespace {
@@ -31,6 +32,23 @@ std::shared_ptr<const RecordShape> OutputShape(Catalogue& catalogue, const Sourc
     }
   }
   return std::make_shared<const RecordShape>(std::move(shape));
+}
+
+// A period is read by comparing these texts, so a time of another form would be passed over in
+// every period, and its change lost. SQLite gives a time back unchanged after reckoning with it
+// only when it is a real yyyy-mm-dd hh:mm:ss. The whole trail is checked, as a row outside the
+// period cannot be known to be outside.
+void RequireAuditTimes(SqliteFile& file, const Source& source) {
+  const auto column = Enquote(source.Require("audit_time").name, "\"");
+  auto rows = file.Prepare("SELECT " + column + " FROM " + Enquote(source.Name(), "\"") +
+                           " WHERE " + column + " IS NULL OR datetime(" + column +
+                           ", '+0 seconds') IS NOT " + column + " LIMIT 1");
+  if (rows.Step()) {
+    const auto value = rows.Read(0);
+    throw StoreError("audit_time of " + source.Name() + " holds " +
+                     (IsNull(value) ? "NULL" : "'" + ToInvariantText(value) + "'") +
+                     ", which is not yyyy-mm-dd hh:mm:ss.");
+  }
 }
 
 SqliteStatement SelectElements(Catalogue& catalogue, const Source& source,
@@ -80,7 +98,9 @@ class StoredTrail final : public AuditReader {
 
 std::unique_ptr<AuditReader> ReadStoredTrail(Catalogue& catalogue, const std::string& sourceName,
                                              const AuditCriteria& criteria) {
-  return std::make_unique<StoredTrail>(catalogue, Source(catalogue.File(), sourceName), criteria);
+  const Source source(catalogue.File(), sourceName);
+  RequireAuditTimes(catalogue.File(), source);
+  return std::make_unique<StoredTrail>(catalogue, source, criteria);
 }
 
 }  // namespace datacopy
