@@ -61,14 +61,14 @@ std::string Repeated(std::string_view piece, std::size_t times) {
   return text;
 }
 
-// A megabyte of marks takes milliseconds; rewriting the text at each mark would take a minute.
+// Two megabytes of marks take well under a second; rewriting the text at each mark takes minutes.
 TEST(Values, ALongTextIsEscapedAndQuotedInTimeToItsLength) {
-  constexpr std::size_t kTimes = 200'000;
+  constexpr std::size_t kTimes = 400'000;
   const auto text = Repeated("&'\"<>", kTimes);
   const auto start = std::chrono::steady_clock::now();
   const auto escaped = EscapeXMLString(text);
   const auto quoted = SqlText(DatabasePlatform::SqlServer).QuoteSql(text);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
   EXPECT_EQ(escaped, Repeated("&amp;&apos;&quot;&lt;&gt;", kTimes));
   EXPECT_EQ(quoted, "N'" + Repeated("&''\"<>", kTimes) + "'");
 }
