@@ -44,13 +44,38 @@ std::string ShippedSchema() {
                     "DATETIME", "TIMESTAMP");
 }
 
+// N'...' is a bpchar here, which compares without trailing blanks as COLLATE RTRIM does. So each key
+// of the shipped schema becomes a unique index over its texts as bpchar: a key condition is an index
+// lookup, and keys that differ only in trailing blanks are one. The columns keep their types, and so
+// their length limits and the server's messages about them.
+constexpr const char* kKeysAsBpchar = R"(
+    DO $$
+    DECLARE
+      key record;
+    BEGIN
+      FOR key IN
+        SELECT c.conname, c.conrelid::regclass AS tab,
+               string_agg(CASE WHEN a.atttypid = 'varchar'::regtype
+                               THEN format('(%I::bpchar)', a.attname)
+                               ELSE quote_ident(a.attname) END, ', ' ORDER BY k.position) AS parts
+        FROM pg_constraint c, unnest(c.conkey) WITH ORDINALITY k(attnum, position), pg_attribute a
+        WHERE c.contype = 'u' AND c.connamespace = 'public'::regnamespace
+          AND a.attrelid = c.conrelid AND a.attnum = k.attnum
+        GROUP BY c.conname, c.conrelid
+      LOOP
+        EXECUTE format('ALTER TABLE %s DROP CONSTRAINT %I', key.tab, key.conname);
+        EXECUTE format('CREATE UNIQUE INDEX %I ON %s (%s)', key.conname, key.tab, key.parts);
+      END LOOP;
+    END $$;
+)";
+
 }  // namespace
 
 PostgresDatabase::PostgresDatabase()
     : name_("copy" + Psql("postgres", "SELECT count(*) FROM pg_database").at(1)) {
   Psql("postgres", "CREATE DATABASE " + name_);
   Run("ALTER DATABASE " + name_ + " SET search_path = public, pg_catalog;" + kPlatform2 +
-      ShippedSchema());
+      ShippedSchema() + kKeysAsBpchar);
 }
 
 std::string PostgresDatabase::ConnectionString() const {

@@ -5,7 +5,8 @@
 namespace datacopy::rig {
 
 // A fresh database with the shipped schema on the server of `with-postgres`, set up to take the
-// statements of platform 2. Throws when there is no such server.
+// statements of platform 2 and to find each key through an index. Throws when there is no such
+// server.
 class PostgresDatabase final : public TestDatabase {
  public:
   PostgresDatabase();

@@ -52,13 +52,45 @@ TEST_F(OdbcServer, KeepsLongUnicodeTextsAndReadsTheRowBackAsStored) {
 
 TEST_F(OdbcServer, OfSeveralRowsOfAKeyOneIsRewrittenAndRecorded) {
   server.Run(
-      "ALTER TABLE LABORRATES DROP CONSTRAINT laborrates_clrt_key;"
+      "DROP INDEX laborrates_clrt_key;"
       "INSERT INTO LABORRATES (COMP, CLRT, DSCA) VALUES (1, 'STD', 'a'), (2, 'STD', 'b')");
   ChangeErp("INSERT INTO LaborRates_audit VALUES (NULL, datetime(), 'U', 'STD', 'New', 1, 'EUR')");
   ASSERT_EQ(Copy("LABORRATES", kIncremental, 2), 0) << AllLogs();
   EXPECT_THAT(server.Rows("SELECT COMP, DSCA FROM LABORRATES ORDER BY 1"),
               ElementsAre("2|b", "100|New"));
   EXPECT_THAT(MasterData(MasterDataFiles().at(0)), HasSubstr("<DSCA>New</DSCA>"));
+}
+
+TEST_F(OdbcServer, FindsARowByItsKeyThroughAnIndex) {
+  // Between them, their keys hold texts, a number quoted as text, numbers, dates and a null date.
+  for (const char* table : {"LABORRATES", "MATRIXSEQUENCES"}) {
+    ASSERT_EQ(Copy(table, kFull, 2), 0) << AllLogs();
+  }
+  ChangeErp(ReadProjectFolder("sample/changes"));
+  Lines lookups;
+  for (const std::string table : {"LABORRATES", "MATRIXSEQUENCES"}) {
+    ASSERT_EQ(Copy(table, kIncremental, 2), 0) << AllLogs();
+    for (const auto& beginning :
+         Lines{"SELECT * FROM tstables WHERE", "SELECT * FROM " + table + " WHERE",
+               "DELETE FROM " + table + " WHERE"}) {
+      std::ranges::copy(Operations(beginning), std::back_inserter(lookups));
+    }
+  }
+  ASSERT_THAT(lookups, Contains(HasSubstr("EFDT = TO_DATE(")));
+  ASSERT_THAT(lookups, Contains(HasSubstr("MASE = N'20' AND EFDT IS NULL")));
+  for (const auto& lookup : lookups) {
+    const auto plan = Join(server.Run("SET enable_seqscan = off; EXPLAIN " + lookup), "\n");
+    EXPECT_THAT(plan, testing::AllOf(HasSubstr("Index Cond: "), Not(HasSubstr("Filter: "))))
+        << lookup;
+  }
+  // As on the embedded database, trailing blanks of a key do not count, and a key keeps its length.
+  EXPECT_EQ(server.Single("SELECT CLRT FROM LABORRATES WHERE CLRT = N'STD  '"), "STD");
+  for (const auto& [key, refusal] : std::map<std::string, std::string>{
+           {"STD ", "duplicate key value"},
+           {"LONG1", "value too long for type character varying(4)"}}) {
+    EXPECT_THAT([&] { server.Run("INSERT INTO LABORRATES (CLRT) VALUES ('" + key + "')"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(refusal)));
+  }
 }
 
 TEST_F(OdbcServer, AMissingBookkeepingRowIsAddedWithTheFlag) {
