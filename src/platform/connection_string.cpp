@@ -1,6 +1,7 @@
 #include "platform/connection_string.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/text.h"
 
@@ -33,11 +34,19 @@ std::string TakeValue(std::string_view& text) {
 
 }  // namespace
 
+std::vector<std::pair<std::string, std::string>> ConnectionStringEntries(std::string_view text) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  while (!text.empty()) {
+    auto keyword = ToLower(Trim(TakeUntil(text, '='), " ;"));
+    entries.emplace_back(std::move(keyword), TakeValue(text));
+  }
+  return entries;
+}
+
 std::map<std::string, std::string> ParseConnectionString(std::string_view text) {
   std::map<std::string, std::string> values;
-  while (!text.empty()) {
-    const auto keyword = ToLower(Trim(TakeUntil(text, '='), " ;"));
-    values.emplace(keyword, TakeValue(text));
+  for (auto& [keyword, value] : ConnectionStringEntries(text)) {
+    values.emplace(std::move(keyword), std::move(value));
   }
   return values;
 }

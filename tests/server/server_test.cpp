@@ -88,7 +88,8 @@ TEST_F(OdbcServer, FindsARowByItsKeyThroughAnIndex) {
   for (const auto& [key, refusal] : std::map<std::string, std::string>{
            {"STD ", "duplicate key value"},
            {"LONG1", "value too long for type character varying(4)"}}) {
-    EXPECT_THAT([&] { server.Run("INSERT INTO LABORRATES (CLRT) VALUES ('" + key + "')"); },
+    const auto insert = "INSERT INTO LABORRATES (CLRT) VALUES ('" + key + "')";
+    EXPECT_THAT([&] { server.Run(insert); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr(refusal)));
   }
 }
@@ -103,9 +104,12 @@ TEST_F(OdbcServer, AConnectionThatIsRefusedEndsTheRun) {
   ExpectRefusedConnection("PostgreSQL Unicode", "Nonesuch", "Can't open lib 'Nonesuch'");
   ExpectRefusedConnection("UID=datacopy", "UID=nobody",
                           "password authentication failed for user \"nobody\"");
-  // A slip that makes the server itself quote the password.
+  // A slip that makes the server itself quote the password, also when a password repeats.
   ExpectRefusedConnection("UID=datacopy", "UID=" + PostgresDatabase::Password(),
                           "for user \"***\"");
+  ExpectRefusedConnection(
+      "UID=datacopy;PWD=", "UID=" + PostgresDatabase::Password() + ";Pwd=decoy;pwd=",
+      "for user \"***\"");
 }
 
 TEST_F(OdbcServer, ARefusedStatementFailsItsTableWithTheServersMessage) {

@@ -1,5 +1,7 @@
 #include "platform/odbc/odbc_connection.h"
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "platform/connection_string.h"
@@ -11,15 +13,27 @@
 namespace datacopy {
 namespace {
 
+// The whole string and every password in it, since of a repeated keyword a driver may take any
+// value. The longest come first, so that none is left half hidden by a shorter one inside it.
+std::vector<std::string> SecretsOf(const std::string& connectionString) {
+  std::vector<std::string> secrets{connectionString};
+  for (const auto& [keyword, value] : ConnectionStringEntries(connectionString)) {
+    if (keyword == "pwd" || keyword == "password") {
+      secrets.push_back(value);
+    }
+  }
+  std::erase(secrets, "");
+  std::ranges::sort(secrets, std::ranges::greater{}, &std::string::size);
+  return secrets;
+}
+
 // A driver may quote what it could not connect with.
 std::vector<ProviderError> WithoutSecrets(std::vector<ProviderError> diagnostics,
                                           const std::string& connectionString) {
-  auto values = ParseConnectionString(connectionString);
+  const auto secrets = SecretsOf(connectionString);
   for (auto& diagnostic : diagnostics) {
-    for (const auto& secret : {connectionString, values["pwd"], values["password"]}) {
-      if (!secret.empty()) {
-        diagnostic.description = ReplaceAll(diagnostic.description, secret, "***");
-      }
+    for (const auto& secret : secrets) {
+      diagnostic.description = ReplaceAll(diagnostic.description, secret, "***");
     }
   }
   return diagnostics;
