@@ -27,15 +27,18 @@ bool Bookkeeping::IsTableInUse(const std::string& table) {
 }
 
 bool Bookkeeping::SetTableInUse(const std::string& table) {
-  const auto where = WhereTable(table);
-  if (connection_.Execute("UPDATE tstables SET in_use = 1" + where +
-                          " AND (in_use IS NULL OR in_use <> 1)") != 0) {
+  if (TakeFlag(table)) {
     return true;
   }
-  // The flag is taken or the row is missing. This adds a row only in the second case.
-  return connection_.Execute(kInsertFlagRow + ("SELECT " + sql_.QuoteSql(table)) + "," +
-                             MidnightLiteral() + ",1,1 FROM (SELECT COUNT(*) AS n FROM tstables" +
-                             where + ") present WHERE n = 0") != 0;
+  try {
+    return AddTakenRow(table);
+  } catch (const std::exception&) {
+    // A job that started at the same moment added the row first. Its row is like any other now.
+    if (!HasRow(table)) {
+      throw;
+    }
+    return TakeFlag(table);
+  }
 }
 
 void Bookkeeping::ClearTableInUse(const std::string& table) {
@@ -71,6 +74,18 @@ void Bookkeeping::UpdateTableStatistics(const std::string& table) {
   }
 }
 
+bool Bookkeeping::TakeFlag(const std::string& table) {
+  return connection_.Execute("UPDATE tstables SET in_use = 1" + WhereTable(table) +
+                             " AND (in_use IS NULL OR in_use <> 1)") != 0;
+}
+
+// The flag is taken or the row is missing. This adds a row only in the second case.
+bool Bookkeeping::AddTakenRow(const std::string& table) {
+  return connection_.Execute(kInsertFlagRow + ("SELECT " + sql_.QuoteSql(table)) + "," +
+                             MidnightLiteral() + ",1,1 FROM (SELECT COUNT(*) AS n FROM tstables" +
+                             WhereTable(table) + ") present WHERE n = 0") != 0;
+}
+
 std::string Bookkeeping::WhereTable(const std::string& table) const {
   return " WHERE tablename = " + sql_.QuoteSql(table);
 }
@@ -79,6 +94,10 @@ std::string Bookkeeping::MidnightLiteral() const {
   const auto today = clock_.GetCurrentJavaDate().Local();
   const auto midnight = FormatDbDateTime({today.year, today.month, today.day});
   return sql_.IsOracle() ? sql_.WrapDateLiteral(midnight) : "'" + midnight + "'";
+}
+
+bool Bookkeeping::HasRow(const std::string& table) {
+  return Recordset::OpenRows(connection_, "tstables", WhereTable(table)).HasRow();
 }
 
 // No value when the table has no row.

@@ -34,6 +34,9 @@ class Bookkeeping {
   void UpdateTableStatistics(const std::string& table);
 
  private:
+  bool TakeFlag(const std::string& table);
+  bool AddTakenRow(const std::string& table);
+  bool HasRow(const std::string& table);
   std::string WhereTable(const std::string& table) const;
   std::string MidnightLiteral() const;
   Value ReadField(const std::string& table, const char* column);

@@ -1,4 +1,7 @@
 // The ODBC driver against a real server.
+#include <list>
+#include <set>
+
 #include "rig/sample_expectations.h"
 #include "server/postgres_database.h"
 
@@ -98,6 +101,27 @@ TEST_F(OdbcServer, AMissingBookkeepingRowIsAddedWithTheFlag) {
   server.Run("UPDATE tstables SET tablename = ' LABORRATES' WHERE tableid = 10");
   EXPECT_EQ(Copy(" LABORRATES", kFull, 2), 0) << AllLogs();
   EXPECT_EQ(Booked("LABORRATES", "lutm, in_use"), "2024-04-04 11:05:09|0");
+}
+
+TEST_F(OdbcServer, OfEightJobsOnATableWithoutABookkeepingRowOneCopies) {
+  // Each row added to tstables waits a second before it is written, so that all eight jobs look
+  // for the row before one has added it. The winner then holds its flag for two seconds more.
+  server.Run(R"(UPDATE tstables SET tablename = ' LABORRATES' WHERE tableid = 10;
+      CREATE FUNCTION pause() RETURNS trigger LANGUAGE plpgsql
+          AS 'BEGIN PERFORM pg_sleep(TG_ARGV[0]::float); RETURN NEW; END';
+      CREATE TRIGGER slow_row BEFORE INSERT ON tstables FOR EACH ROW EXECUTE FUNCTION pause(1);
+      CREATE TRIGGER slow_copy BEFORE UPDATE OF lutm ON tstables FOR EACH ROW EXECUTE FUNCTION pause(2))");
+  std::list<ChildProcess> jobs;
+  for (int job = 0; job < 8; ++job) {
+    jobs.emplace_back(Lines{DATACOPY_EXECUTABLE, Join(Fields(" LABORRATES", kFull, 2), "{}")},
+                      Path(""));
+  }
+  std::multiset<int> exitCodes;
+  for (auto& job : jobs) {
+    exitCodes.insert(job.Wait().exitCode);
+  }
+  EXPECT_THAT(exitCodes, ElementsAre(0, 3, 3, 3, 3, 3, 3, 3)) << AllLogs();
+  EXPECT_EQ(Booked("LABORRATES", "count(lutm), sum(in_use)"), "1|0");
 }
 
 TEST_F(OdbcServer, AConnectionThatIsRefusedEndsTheRun) {
