@@ -7,6 +7,7 @@
 #include "bare_loop.h"
 #include "platform/text.h"
 #include "rig/workspace.h"
+#include "server/postgres_database.h"
 
 namespace datacopy::bench {
 namespace {
@@ -88,6 +89,21 @@ class Site : public Workspace {
 
  private:
   const Subject& subject_;
+};
+
+// Addresses on a fresh database of the private server, filled by SQL with a row for each record.
+class ServerSite : public Site {
+ public:
+  explicit ServerSite(int records) : Site(kAddresses, records) {
+    UseLocalDatabase(server_);
+    server_.Run(
+        "INSERT INTO ADDRESSES (COMP, CADR, UPD_FLAG) SELECT 100, lpad(i::text, 7, '0'), 0 "
+        "FROM generate_series(1, " +
+        std::to_string(records) + ") i; ANALYZE ADDRESSES");
+  }
+
+ private:
+  rig::PostgresDatabase server_;
 };
 
 // The median ratio of two timings taken in turns, so that a drifting machine slows both alike.
@@ -176,6 +192,29 @@ void MeasureFewChanges(Report& report, Site& millionAddresses) {
   report.Ratio("100 changes, on 1,000,000 / on 10,000 addresses", ratio, 1.5);
 }
 
+void MeasureFullCopyOnServer(Report& report) {
+  ServerSite site(100'000);
+  const auto bare = [&] {
+    return SecondsOf(
+        [&] { CopyAddressesBareOverOdbc(site.Path("erp.db"), site.Local().ConnectionString()); });
+  };
+  report.Ratio("full copy of 100,000 addresses / bare loop, on PostgreSQL",
+               MedianRatio(
+                   3, [&] { return site.Copy(kFull, 2).seconds; }, bare),
+               1.15);
+}
+
+void MeasureFewChangesOnServer(Report& report) {
+  ServerSite small(10'000);
+  ServerSite large(1'000'000);
+  small.ChangeEvery(100);
+  large.ChangeEvery(10'000);
+  const auto ratio = MedianRatio(
+      21, [&] { return large.Copy(kIncremental, 2).seconds; },
+      [&] { return small.Copy(kIncremental, 2).seconds; });
+  report.Ratio("100 changes, on 1,000,000 / on 10,000 addresses, on PostgreSQL", ratio, 1.5);
+}
+
 bool MeasureAll() {
   Report report;
   MeasureFullCopy(report);
@@ -185,6 +224,8 @@ bool MeasureAll() {
   MeasureFullCopyMemory(report, kConfigurations, 1'000'000);
   MeasureFullCopyMemory(report, kAddresses, 100'000);
   MeasureFewChanges(report, *MeasureFullCopyMemory(report, kAddresses, 1'000'000));
+  MeasureFullCopyOnServer(report);
+  MeasureFewChangesOnServer(report);
   return report.AllHold();
 }
 
