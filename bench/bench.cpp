@@ -200,7 +200,7 @@ void MeasureFullCopyOnServer(Report& report) {
   };
   report.Ratio("full copy of 100,000 addresses / bare loop, on PostgreSQL",
                MedianRatio(
-                   3, [&] { return site.Copy(kFull, 2).seconds; }, bare),
+                   5, [&] { return site.Copy(kFull, 2).seconds; }, bare),
                1.15);
 }
 

@@ -44,10 +44,10 @@ std::string ShippedSchema() {
                     "DATETIME", "TIMESTAMP");
 }
 
-// N'...' is a bpchar here, which compares without trailing blanks as COLLATE RTRIM does. So each key
-// of the shipped schema becomes a unique index over its texts as bpchar: a key condition is an index
-// lookup, and keys that differ only in trailing blanks are one. The columns keep their types, and so
-// their length limits and the server's messages about them.
+// N'...' is a bpchar here, which compares without trailing blanks as COLLATE RTRIM does. So each
+// key of the shipped schema becomes a unique index over its texts as bpchar: a key condition is an
+// index lookup, and keys that differ only in trailing blanks are one. The columns keep their types,
+// and so their length limits and the server's messages about them.
 constexpr const char* kKeysAsBpchar = R"(
     DO $$
     DECLARE

@@ -1,4 +1,5 @@
 // The ODBC driver against a real server.
+#include <fstream>
 #include <list>
 #include <set>
 
@@ -15,11 +16,11 @@ class OdbcServer : public JobTest {
   void TearDown() override { EXPECT_THAT(AllLogs(), Not(HasSubstr(PostgresDatabase::Password()))); }
 
   void ExpectRefusedConnection(const std::string& from, const std::string& to,
-                               const std::string& message) {
+                               const std::string& message, const Lines& environment = {}) {
     auto fields = Fields("LABORRATES", kFull, 2);
     fields[0] = ReplaceAll(fields[0], from, to);
-    const auto result = Start(fields).Wait();
-    EXPECT_EQ(result.exitCode, 2);
+    const auto result = Start(fields, environment).Wait();
+    EXPECT_EQ(result.exitCode, 2) << result.errors;
     EXPECT_THAT(StartupLog(), HasSubstr(message));
     EXPECT_THAT(result.output + result.errors, Not(HasSubstr(PostgresDatabase::Password())));
   }
@@ -131,9 +132,11 @@ TEST_F(OdbcServer, AConnectionThatIsRefusedEndsTheRun) {
   // A slip that makes the server itself quote the password, also when a password repeats.
   ExpectRefusedConnection("UID=datacopy", "UID=" + PostgresDatabase::Password(),
                           "for user \"***\"");
+  // The driver loses the value that a repeated keyword replaces; no leak of the job is hidden.
+  std::ofstream(Path("driver.supp")) << "leak:psqlodbcw.so\n";
   ExpectRefusedConnection(
       "UID=datacopy;PWD=", "UID=" + PostgresDatabase::Password() + ";Pwd=decoy;pwd=",
-      "for user \"***\"");
+      "for user \"***\"", {"LSAN_OPTIONS=suppressions=" + Path("driver.supp").string()});
 }
 
 TEST_F(OdbcServer, ARefusedStatementFailsItsTableWithTheServersMessage) {
