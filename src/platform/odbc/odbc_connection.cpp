@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "platform/connection_string.h"
@@ -58,11 +60,11 @@ class OdbcConnection final : public Connection {
   }
 
   std::int64_t Execute(const std::string& sql) override {
-    return OdbcStatement(handle_, timeouts_).ExecuteDirect(sql);
+    return Direct([&](OdbcStatement& statement) { return statement.ExecuteDirect(sql); });
   }
 
   ResultSet Query(const std::string& sql) override {
-    return OdbcStatement(handle_, timeouts_).Query(sql);
+    return Direct([&](OdbcStatement& statement) { return statement.Query(sql); });
   }
 
   std::unique_ptr<PreparedStatement> Prepare(const std::string& sql,
@@ -82,9 +84,27 @@ class OdbcConnection final : public Connection {
                                      static_cast<SQLINTEGER>(text.size() * sizeof(char16_t))));
   }
 
-  void Close() override { handle_.Check(SQLDisconnect(handle_.Get())); }
+  void Close() override {
+    direct_.reset();
+    handle_.Check(SQLDisconnect(handle_.Get()));
+  }
 
  private:
+  // Statement texts take turns on one statement: a new one for each would cost the driver about as
+  // much as the row of a full copy. After a failure the next text gets a new one.
+  template <typename Run>
+  std::invoke_result_t<const Run&, OdbcStatement&> Direct(const Run& run) {
+    if (!direct_) {
+      direct_.emplace(handle_, timeouts_);
+    }
+    try {
+      return run(*direct_);
+    } catch (...) {
+      direct_.reset();
+      throw;
+    }
+  }
+
   void Connect(const std::string& connectionString) {
     auto text = ToUtf16(connectionString);
     const auto result = SQLDriverConnectW(handle_.Get(), nullptr, OdbcText(text), SQL_NTS, nullptr,
@@ -106,6 +126,7 @@ class OdbcConnection final : public Connection {
   OdbcHandle handle_;
   Timeouts timeouts_;
   std::string quote_;
+  std::optional<OdbcStatement> direct_;  // Made at its first use.
 };
 
 }  // namespace
