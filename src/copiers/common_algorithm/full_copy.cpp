@@ -52,12 +52,6 @@ void FullCopy::ReplaceRow(const ErpBusinessObject& record) {
   ++context_.job.counts.InsertedCount;
 }
 
-void FullCopy::SavePendingRow() {
-  if (TableRecordset) {
-    TableRecordset->Update();
-  }
-}
-
 void FullCopy::MarkRows() {
   const bool ofCompany = copy_.table.oldRows == OldRows::SweepCompany;
   const auto filter = ofCompany ? "WHERE COMP = " + std::to_string(copy_.company) : "WHERE 1 = 1";
@@ -65,7 +59,6 @@ void FullCopy::MarkRows() {
 }
 
 void FullCopy::Finish() {
-  SavePendingRow();
   if (!Truncates()) {
     context_.LocalConnection.Execute("DELETE FROM " + context_.tableName + " WHERE UPD_FLAG = 1");
   }

@@ -31,7 +31,6 @@ class FullCopy {
   // Replaces the rows of the record's key by the record's row, saved at once. A record that cannot
   // be read leaves them as they are; only a row that the database refuses costs them.
   void ReplaceRow(const ErpBusinessObject& record);
-  void SavePendingRow();
 
   ErpManager& Manager() { return *manager_; }
 

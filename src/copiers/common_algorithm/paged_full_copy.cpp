@@ -28,7 +28,6 @@ class PagedFullCopy {
     for (const auto& record : page_->recordSet) {
       full_.ReplaceRow(*record);
     }
-    full_.SavePendingRow();
     if (!page_->recordSet.empty()) {
       lastRecord_ = std::move(page_->recordSet.back());
     }
