@@ -58,16 +58,13 @@ void ApplyConfigurationChange(AuditCopy& audit, const AuditElement& element) {
     audit.Apply(element);
     return;
   }
-  auto change = audit.Changes().Begin(audit.KeyOf(element));
-  const auto complete = audit.Relist(element);
-  if (!complete) {
-    audit.Changes().Finish(change, *element.currentObject, ObjectKind::Audit);
-    return;
-  }
-  if (serviceCenter.empty()) {
-    audit.Changes().FileUnder(ServiceCenterOf(*complete));
-  }
-  audit.Changes().Finish(change, *complete, ObjectKind::Complete);
+  audit.Changes().InsertOrUpdate(*element.currentObject, [&] {
+    auto complete = audit.Relist(element);
+    if (complete && serviceCenter.empty()) {
+      audit.Changes().FileUnder(ServiceCenterOf(*complete));
+    }
+    return complete;
+  });
 }
 
 // The two copies read one period, and only the second stores its end. However the run ends in
