@@ -154,6 +154,22 @@ TEST_F(InstalledBase, AllCopiesOfARunWithContractsEndAtTheSameInstant) {
             "2024-04-04 11:07:09");
 }
 
+TEST_F(InstalledBase, ATiedTableCopiesItsChangesWhenAnotherJobCopiedTheConfigurationsFurther) {
+  CopyFullyAndChangeErp(kWholeGroup);
+  Local().Run("DELETE FROM tstreenodes WHERE tableid NOT IN (60, 62)");
+  // The run's configurations end at 11:07:09; another job copies them up to 11:07:19.
+  Local().Run(
+      "CREATE TRIGGER other_job AFTER UPDATE OF in_use ON tstables "
+      "WHEN NEW.tablename = 'OBJECTS' AND NEW.in_use = 1 BEGIN "
+      "UPDATE tstables SET lutm = '2024-04-04 11:07:19' WHERE tablename = 'CONFIGURATIONS'; END");
+  Before("erp: trail", [&] { now = now + std::chrono::seconds(10); });
+  EXPECT_EQ(Copy(kWholeGroup, kIncremental), 0) << AllLogs();
+  EXPECT_THAT(Objects(), Contains("DOOR-B|22"));
+  EXPECT_EQ(Booked("CONFIGURATIONS", "lutm"), "2024-04-04 11:07:19");
+  EXPECT_EQ(Booked("OBJECTS", "lutm"), "2024-04-04 11:07:09");
+  EXPECT_THAT(DataLog("OBJECTS"), Not(HasSubstr("Period to copy")));
+}
+
 TEST_F(InstalledBase, FailedContractsAreReadAgainAlsoWhenDependentTablesRanAfterThem) {
   CopyFullyAndChangeErp(kWholeGroup);
   Before("erp: create q71vzelktscfgConfigurationContracts", InjectFault);

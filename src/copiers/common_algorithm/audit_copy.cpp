@@ -19,14 +19,20 @@ std::vector<AuditRange> AuditRanges(ErpCompany& erp,
   return ranges;
 }
 
-// A period that begins after its end follows a copy whose clock ran ahead. Reading it would find
-// nothing and move the last-update time back, past every change made in between.
+bool BeginsAfterItsEnd(const AuditPeriod& period) { return period.to < period.from; }
+
+// A last-update time after now was left by a clock that ran ahead. Reading from it would pass over
+// every change made until the clock gets there. A period that only begins after its end because
+// another job copied further meanwhile is no fault: it finds nothing.
 AuditPeriod InOrder(const TableCopy& copy, AuditPeriod period) {
-  if (period.to < period.from) {
-    const auto utc = [](JavaDate date) { return FormatDbDateTime(date.Utc()); };
-    throw Error(kInvalidValue, "Period to copy",
-                copy.context.messages.GetText(
-                    "SLBL0521", {copy.context.tableName, utc(period.from), utc(period.to)}));
+  if (BeginsAfterItsEnd(period)) {
+    const auto now = copy.context.clock.GetCurrentJavaDate();
+    if (now < period.from) {
+      const auto utc = [](JavaDate date) { return FormatDbDateTime(date.Utc()); };
+      throw Error(kInvalidValue, "Period to copy",
+                  copy.context.messages.GetText(
+                      "SLBL0521", {copy.context.tableName, utc(period.from), utc(now)}));
+    }
   }
   return period;
 }
@@ -77,7 +83,8 @@ ErpRecord AuditCopy::Relist(const AuditElement& element) {
 void AuditCopy::Finish(LastUpdateTime lastUpdateTime) {
   const auto& context = copy_.context;
   changes_.SaveDocument();
-  if (lastUpdateTime == LastUpdateTime::Move) {
+  // A last-update time never moves back, past changes that another job has copied.
+  if (lastUpdateTime == LastUpdateTime::Move && !BeginsAfterItsEnd(criteria_.period)) {
     context.bookkeeping.SetTableLUTM(context.tableName,
                                      context.sql.JavaDateToLUTM(criteria_.period.to));
   }

@@ -28,8 +28,9 @@ class AuditCopy {
   using Window = std::function<AuditPeriod()>;
 
   // Opens the manager, then takes the period (by default from the table's last-update time to now)
-  // and makes the criteria of the descriptor. Throws for a period that begins after its end, which
-  // leaves the last-update time as it is.
+  // and makes the criteria of the descriptor. Throws for a period that begins after now, which
+  // leaves the last-update time as it is. A period that begins after its end but not after now
+  // reads nothing.
   explicit AuditCopy(const TableCopy& copy);
   AuditCopy(const TableCopy& copy, const Window& window);
 
@@ -52,8 +53,8 @@ class AuditCopy {
   // The complete record of the element; null when it is not found or the table has no re-list.
   ErpRecord Relist(const AuditElement& element);
 
-  // Saves the document, only then stores the period's end as the last-update time, and logs the
-  // counts.
+  // Saves the document, only then stores the period's end as the last-update time, unless that
+  // lies before the period's start, and logs the counts.
   void Finish(LastUpdateTime lastUpdateTime = LastUpdateTime::Move);
 
   // The whole copy, with Apply for each element.
