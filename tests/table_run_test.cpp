@@ -138,11 +138,11 @@ TEST_F(TableRun, AGroupGoesOnAfterTablesThatFailOrAreInUse) {
   EXPECT_EQ(Occurrences(AllLogs(), "Date-Time :"), 1U);
 }
 
-TEST_F(TableRun, AGroupEndsAtARowWhoseTableIdDoesNotFit) {
+TEST_F(TableRun, AGroupEndsAtARowWhoseTableIdIsNotInTheTableList) {
   // The last row of the group; without a label it is in no table list.
   Local().Run("INSERT INTO tstreenodes (tableid, groupid) VALUES (40000, 'ALL')");
   EXPECT_EQ(Copy(kWholeGroup, kFull), 2);
-  EXPECT_THAT(StartupLog(), HasSubstr("Error is - 6: Overflow"));
+  EXPECT_THAT(StartupLog(), HasSubstr("Error is - 9: Table id 40000 is not between 0 and 128."));
   EXPECT_EQ(Local().Single("SELECT count(*) FROM tstables WHERE lutm IS NULL"), "0");
   EXPECT_EQ(std::ranges::count_if(instanceCalls,
                                   [](const std::string& call) {

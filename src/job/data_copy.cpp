@@ -24,6 +24,7 @@ clsDataCopy::clsDataCopy(const RunState& run, DataCopyEvents& events)
 
 void clsDataCopy::StartDataCopy() {
   Connect();
+  SelectDataLog(run_.settings.TableID);
   CopyAndReport(run_.settings.TableID);
   events_.DataCopydone();
   CloseLocalDatabase(*LocalConnection, log_);
@@ -50,13 +51,15 @@ void clsDataCopy::Connect() {
   bookkeeping_.emplace(*LocalConnection, sql_, run_.platform.clock, log_, run_.messages);
 }
 
-// Row by row: a table id that is no 16-bit number ends the run when its row comes, not before.
+// Row by row: a table id that is not in the table list ends the run when its row comes, not before.
 void clsDataCopy::CopyTableGroup() {
   auto rows = Recordset::OpenQuery(
       *LocalConnection, "SELECT tableid FROM tstreenodes WHERE groupid = " +
                             Enquote(run_.settings.TreeGroupId, "'") + "  AND tableid is not null");
   for (; rows.HasRow(); rows.MoveNext()) {
-    CopyAndReport(ToWhole<Integer>(RequireNumber(rows.Field("tableid"), "A table id")));
+    const auto tableId = ToWhole<Long>(RequireNumber(rows.Field("tableid"), "A table id"));
+    SelectDataLog(tableId);
+    CopyAndReport(ToWhole<Integer>(tableId));
   }
 }
 
@@ -66,8 +69,12 @@ void clsDataCopy::SaveGroupDocument() {
   }
 }
 
-void clsDataCopy::CopyAndReport(Integer tableId) {
+// The table list takes any 32-bit table id.
+void clsDataCopy::SelectDataLog(Long tableId) {
   log_.SelectTable(run_.settings.LogDirectory, run_.tableInfo.GetTableName(tableId));
+}
+
+void clsDataCopy::CopyAndReport(Integer tableId) {
   // Only an incremental copy needs the web directory, and it says so itself when it has none.
   Succeeds([&] { ReadZelkProperties(tableId); });
   switch (const auto result = RunTableCopy(tableId)) {

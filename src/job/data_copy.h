@@ -28,6 +28,7 @@ class clsDataCopy {
   void CopyTableGroup();
   void SaveGroupDocument();
 
+  void SelectDataLog(Long tableId);
   void CopyAndReport(Integer tableId);
   void ReadZelkProperties(Integer tableId);
   TableCopyResult RunTableCopy(Integer tableId);
