@@ -45,7 +45,9 @@ const Row& Recordset::CurrentRow() const {
   return result_.rows[position_];
 }
 
-const Value& Recordset::Field(std::string_view name) const { return CurrentRow()[IndexOf(name)]; }
+const Value& Recordset::Field(std::string_view name) const {
+  return CurrentRow()[ColumnIndex(name)];
+}
 
 void Recordset::AddNew() {
   Update();
@@ -53,11 +55,16 @@ void Recordset::AddNew() {
 }
 
 void Recordset::SetField(std::string_view name, Value value) {
+  SetField(ColumnIndex(name), std::move(value));
+}
+
+void Recordset::SetField(std::size_t column, Value value) {
   const auto* text = std::get_if<std::string>(&value);
   if (text != nullptr && text->find('\0') != std::string::npos) {
-    throw RecordsetError("The text for column " + std::string(name) + " holds a NUL character.");
+    throw RecordsetError("The text for column " + Columns().at(column).name +
+                         " holds a NUL character.");
   }
-  pending_[IndexOf(name)] = std::move(value);
+  pending_.at(column) = std::move(value);
 }
 
 void Recordset::Update() {
@@ -91,7 +98,7 @@ void Recordset::Requery(const std::string& condition) {
       saved == result_.rows.end() ? 0 : static_cast<std::size_t>(saved - result_.rows.begin());
 }
 
-std::size_t Recordset::IndexOf(std::string_view name) const {
+std::size_t Recordset::ColumnIndex(std::string_view name) const {
   for (std::size_t index = 0; index < Columns().size(); ++index) {
     const auto& candidate = Columns()[index].name;
     if (candidate.size() == name.size() && EqualsIgnoringCase(candidate, name)) {

@@ -35,8 +35,14 @@ class Recordset {
   // Begins a new row, after saving the pending one.
   void AddNew();
 
+  // The position of a column among Columns(). Throws when there is no such column.
+  std::size_t ColumnIndex(std::string_view name) const;
+
   // Changes a field of the new row, or else of the current one. Throws for a text that holds NUL.
   void SetField(std::string_view name, Value value);
+
+  // The same, for the column at that position of Columns().
+  void SetField(std::size_t column, Value value);
 
   // Saves the pending row, if there is one. Fields that were not set are not written.
   void Update();
@@ -57,7 +63,6 @@ class Recordset {
 
   Recordset(Connection& connection, const std::string& sql);
 
-  std::size_t IndexOf(std::string_view name) const;
   std::vector<Column> ColumnsAt(const std::vector<std::size_t>& indexes) const;
   Assignments TakePending();
   void InsertRow(const Assignments& row);

@@ -40,11 +40,14 @@ void FullCopy::ReplaceRow(const ErpBusinessObject& record) {
   if (!TableRecordset) {
     TableRecordset = Recordset::OpenTable(context_.LocalConnection, context_.tableName);
   }
+  if (!fieldColumns_) {
+    fieldColumns_.emplace(copy_, *TableRecordset, ObjectKind::Complete);
+  }
   const auto key = KeyValues(copy_.table.keys, record);
   // The new row is filled before the old one goes and saved before the next record's old row
   // goes, so a record that cannot be read or stored costs no other row than its own.
   TableRecordset->AddNew();
-  SetFields(copy_, *TableRecordset, record, ObjectKind::Complete);
+  fieldColumns_->SetFields(*TableRecordset, record);
   if (!Truncates()) {
     DeleteByKey(copy_, key, copy_.table.keySpacing.fullCopyDelete);
   }

@@ -44,6 +44,7 @@ class FullCopy {
   ClosingManager& manager_;
   std::string NewLUTM;
   std::optional<Recordset>& TableRecordset;
+  std::optional<FieldColumns> fieldColumns_;  // Matched to the first recordset.
 };
 
 // The full copy of a table that has no logic of its own.

@@ -38,14 +38,15 @@ Row KeyValues(const std::vector<KeyColumn>& keys, const ErpBusinessObject& recor
   return values;
 }
 
-Value FindableByKey(const std::vector<KeyColumn>& keys, std::string_view column, Value value) {
-  const auto* number = std::get_if<double>(&value);
-  if (number == nullptr && !IsNull(value)) {
-    return value;
-  }
+const KeyColumn* FindKey(const std::vector<KeyColumn>& keys, std::string_view column) {
   const auto key = std::ranges::find_if(
       keys, [&](const KeyColumn& each) { return EqualsIgnoringCase(each.column, column); });
-  if (key == keys.end() || key->form == KeyForm::Date) {
+  return key != keys.end() ? &*key : nullptr;
+}
+
+Value FindableByKey(const KeyColumn* key, std::string_view column, Value value) {
+  const auto* number = std::get_if<double>(&value);
+  if ((number == nullptr && !IsNull(value)) || key == nullptr || key->form == KeyForm::Date) {
     return value;
   }
   return number != nullptr ? Value(RequireNumber(ToInvariantNumber(*number), column)) : Value("");

@@ -49,9 +49,13 @@ struct KeySpacing {
 // The record's values of the key columns.
 Row KeyValues(const std::vector<KeyColumn>& keys, const ErpBusinessObject& record);
 
-// The value to store in a column so that the key condition finds it again. That changes only two
-// kinds of key value: no value for a text becomes the empty text, and a number keeps 15 digits.
-Value FindableByKey(const std::vector<KeyColumn>& keys, std::string_view column, Value value);
+// The key column of that name, or null when the column is no key column.
+const KeyColumn* FindKey(const std::vector<KeyColumn>& keys, std::string_view column);
+
+// The value to store in a column, of that key or of none, so that the key condition finds it
+// again. That changes only two kinds of key value: no value for a text becomes the empty text, and
+// a number keeps 15 digits.
+Value FindableByKey(const KeyColumn* key, std::string_view column, Value value);
 
 // " WHERE ... AND ...". Throws for an unquoted key that is no number.
 std::string KeyCondition(const SqlText& sql, const std::vector<KeyColumn>& keys, const Row& values,

@@ -32,16 +32,30 @@ void RunCopy(const CopyContext& context, const TableDescriptor& table, SyncMetho
   }
 }
 
-void SetFields(const TableCopy& copy, Recordset& row, const ErpBusinessObject& record,
-               ObjectKind kind) {
-  row.SetField("COMP", copy.company);
+FieldColumns::FieldColumns(const TableCopy& copy, const Recordset& row, ObjectKind kind)
+    : company_(copy.company), companyColumn_(row.ColumnIndex("COMP")) {
   for (const auto& field : copy.table.fields) {
     if (!field.needsCompleteObject || kind == ObjectKind::Complete) {
-      row.SetField(field.column, FindableByKey(copy.table.keys, field.column,
-                                               field.conversion(record, field.getter)));
+      targets_.push_back(
+          {&field, row.ColumnIndex(field.column), FindKey(copy.table.keys, field.column)});
     }
   }
-  row.SetField("upd_flag", Integer{0});
+  flagColumn_ = row.ColumnIndex("upd_flag");
+}
+
+void FieldColumns::SetFields(Recordset& row, const ErpBusinessObject& record) const {
+  row.SetField(companyColumn_, company_);
+  for (const auto& target : targets_) {
+    const auto& field = *target.field;
+    row.SetField(target.column,
+                 FindableByKey(target.key, field.column, field.conversion(record, field.getter)));
+  }
+  row.SetField(flagColumn_, Integer{0});
+}
+
+void SetFields(const TableCopy& copy, Recordset& row, const ErpBusinessObject& record,
+               ObjectKind kind) {
+  FieldColumns(copy, row, kind).SetFields(row, record);
 }
 
 std::int64_t DeleteByKey(const TableCopy& copy, const Row& key, std::string_view firstEquals) {

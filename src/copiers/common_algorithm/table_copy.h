@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "copiers/common_algorithm/copy_context.h"
 #include "copiers/common_algorithm/table_descriptor.h"
@@ -37,6 +38,29 @@ void RunCopy(const CopyContext& context, const TableDescriptor& table, SyncMetho
 
 // Whether a record came from a list call or from the audit trail.
 enum class ObjectKind { Complete, Audit };
+
+// The field map of a table matched to the columns of its recordsets, so that the rows of a copy are
+// written by position. It holds for every recordset of the table.
+class FieldColumns {
+ public:
+  // Throws for a column that the recordset lacks.
+  FieldColumns(const TableCopy& copy, const Recordset& row, ObjectKind kind);
+
+  // Writes the field map into the current row, without saving it.
+  void SetFields(Recordset& row, const ErpBusinessObject& record) const;
+
+ private:
+  struct Target {
+    const Field* field;
+    std::size_t column;
+    const KeyColumn* key;  // Null when the column is no key column.
+  };
+
+  Integer company_;
+  std::size_t companyColumn_;
+  std::vector<Target> targets_;
+  std::size_t flagColumn_;
+};
 
 // Writes the field map into the current row, without saving it.
 void SetFields(const TableCopy& copy, Recordset& row, const ErpBusinessObject& record,
