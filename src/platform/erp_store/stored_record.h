@@ -2,12 +2,29 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/database.h"
 #include "platform/erp.h"
 #include "platform/erp_store/source.h"
 
 namespace datacopy {
+
+// The member that each accessor names, by the accessor's exact text, found once for all the records
+// of a shape. They are asked the same accessors in the same order, so a search begins at the
+// accessor found last.
+class AccessorMemo {
+ public:
+  // Null for an accessor not yet added; otherwise its member, which is null for none.
+  const Member* const* Find(std::string_view accessor);
+  void Add(std::string_view accessor, const Member* member);
+
+ private:
+  std::vector<std::pair<std::string, const Member*>> known_;
+  std::size_t last_ = 0;
+};
 
 // Which members a row of a source shows.
 struct RecordShape {
@@ -16,6 +33,10 @@ struct RecordShape {
 
   // For a listed record any other member is an error; for an audit object it has no value.
   bool isComplete = true;
+
+  // What the records' getters and testers have found in `members`.
+  mutable AccessorMemo getters;
+  mutable AccessorMemo testers;
 };
 
 class StoredRecord final : public ErpBusinessObject {
@@ -27,7 +48,7 @@ class StoredRecord final : public ErpBusinessObject {
   ErpRecord GetNested(std::string_view member) const override;
 
  private:
-  const Member* Find(std::string_view accessor, std::string_view prefix) const;
+  const Member* Find(std::string_view accessor, std::string_view prefix, AccessorMemo& known) const;
 
   std::shared_ptr<const RecordShape> shape_;
   Row row_;
