@@ -9,6 +9,25 @@
 namespace datacopy {
 namespace {
 
+// Unbinds the parameters at the places when it goes.
+class Unbinding {
+ public:
+  Unbinding(SqliteStatement& statement, const std::vector<std::size_t>& places)
+      : statement_(statement), places_(places) {}
+  Unbinding(const Unbinding&) = delete;
+  Unbinding& operator=(const Unbinding&) = delete;
+
+  ~Unbinding() {
+    for (const auto place : places_) {
+      statement_.Unbind(place);
+    }
+  }
+
+ private:
+  SqliteStatement& statement_;
+  const std::vector<std::size_t>& places_;
+};
+
 class EmbeddedStatement final : public PreparedStatement {
  public:
   EmbeddedStatement(SqliteFile& file, const Translation& translation,
@@ -24,12 +43,14 @@ class EmbeddedStatement final : public PreparedStatement {
   }
 
   std::int64_t Execute(const Row& values) override {
+    // The caller's texts are bound where they are, so they are unbound before they can go.
+    const Unbinding unbinding{statement_, places_};
     for (std::size_t index = 0; index < places_.size(); ++index) {
       const auto& value = values.at(index);
       if (parameters_.at(index).isDate && !IsNull(value)) {
         statement_.Bind(places_[index], RequireDate(value));
       } else {
-        statement_.Bind(places_[index], value);
+        statement_.BindInPlace(places_[index], value);
       }
     }
     return statement_.Run();

@@ -32,14 +32,16 @@ int KeepWaiting(void* /*unused*/, int /*attempts*/) {
   return 1;
 }
 
-int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
-  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
-                             SQLITE_UTF8);
+// SQLite copies the text unless `destructor` is SQLITE_STATIC.
+int BindText(sqlite3_stmt* statement, int index, const std::string& text,
+             sqlite3_destructor_type destructor = SQLITE_TRANSIENT) {
+  return sqlite3_bind_text64(statement, index, text.data(), text.size(), destructor, SQLITE_UTF8);
 }
 
-int BindValue(sqlite3_stmt* statement, int index, const Value& value) {
+int BindValue(sqlite3_stmt* statement, int index, const Value& value,
+              sqlite3_destructor_type destructor) {
   if (const auto* text = std::get_if<std::string>(&value)) {
-    return BindText(statement, index, *text);
+    return BindText(statement, index, *text, destructor);
   }
   if (const auto* number = std::get_if<double>(&value)) {
     return sqlite3_bind_double(statement, index, *number);
@@ -59,7 +61,20 @@ SqliteStatement::SqliteStatement(std::shared_ptr<sqlite3_stmt> handle, SqliteErr
 SqliteStatement::~SqliteStatement() { sqlite3_reset(handle_.get()); }
 
 void SqliteStatement::Bind(std::size_t parameter, const Value& value) {
-  if (BindValue(handle_.get(), static_cast<int>(parameter) + 1, value) != SQLITE_OK) {
+  Check(BindValue(handle_.get(), static_cast<int>(parameter) + 1, value, SQLITE_TRANSIENT));
+}
+
+void SqliteStatement::BindInPlace(std::size_t parameter, const Value& value) {
+  Check(BindValue(handle_.get(), static_cast<int>(parameter) + 1, value, SQLITE_STATIC));
+}
+
+void SqliteStatement::Unbind(std::size_t parameter) noexcept {
+  // Fails only for a parameter that the statement lacks.
+  sqlite3_bind_null(handle_.get(), static_cast<int>(parameter) + 1);
+}
+
+void SqliteStatement::Check(int result) const {
+  if (result != SQLITE_OK) {
     throw LastError(sqlite3_db_handle(handle_.get()), errors_);
   }
 }

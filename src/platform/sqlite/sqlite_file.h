@@ -31,6 +31,12 @@ class SqliteStatement {
   // Parameters and columns count from 0. A date is bound as its text.
   void Bind(std::size_t parameter, const Value& value);
 
+  // The same, but a text is not copied: it must stay in place until the parameter is unbound.
+  void BindInPlace(std::size_t parameter, const Value& value);
+
+  // Binds NULL to a parameter that the statement has.
+  void Unbind(std::size_t parameter) noexcept;
+
   // Moves to the next row. At the end it gives false, and the statement can be run again.
   bool Step();
 
@@ -43,6 +49,8 @@ class SqliteStatement {
   Value Read(std::size_t column) const;
 
  private:
+  void Check(int result) const;
+
   std::shared_ptr<sqlite3_stmt> handle_;
   SqliteErrors errors_;
 };
