@@ -152,7 +152,7 @@ void MeasureFullCopy(Report& report) {
   report.Ratio("full copy of 100,000 addresses / bare loop",
                MedianRatio(
                    7, [&] { return site.Copy(kFull, 1).seconds; }, bare),
-               1.15);
+               1.10);
 }
 
 // Gives the site with the table filled.
@@ -201,7 +201,7 @@ void MeasureFullCopyOnServer(Report& report) {
   report.Ratio("full copy of 100,000 addresses / bare loop, on PostgreSQL",
                MedianRatio(
                    5, [&] { return site.Copy(kFull, 2).seconds; }, bare),
-               1.15);
+               1.10);
 }
 
 void MeasureFewChangesOnServer(Report& report) {
