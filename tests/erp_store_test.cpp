@@ -1,7 +1,39 @@
+#include <sqlite3.h>
+
 #include "rig/job_test.h"
 
 namespace datacopy::rig {
 namespace {
+
+// Counts the steps of SQLite's machine that the statements on the trail take, on every connection
+// opened while it exists.
+class StepsOnTheTrail {
+ public:
+  StepsOnTheTrail() { sqlite3_auto_extension(Extension()); }
+  StepsOnTheTrail(const StepsOnTheTrail&) = delete;
+  StepsOnTheTrail& operator=(const StepsOnTheTrail&) = delete;
+  ~StepsOnTheTrail() { sqlite3_cancel_auto_extension(Extension()); }
+
+  // Those of the statements that have ended, as closing a connection ends all.
+  int Steps() const { return steps; }
+
+ private:
+  static void (*Extension())() { return reinterpret_cast<void (*)()>(&Watch); }
+
+  static int Watch(sqlite3* connection, char** /*error*/, const sqlite3_api_routines* /*api*/) {
+    return sqlite3_trace_v2(connection, SQLITE_TRACE_PROFILE, &Count, nullptr);
+  }
+
+  static int Count(unsigned /*event*/, void* /*context*/, void* ended, void* /*nanoseconds*/) {
+    auto* statement = static_cast<sqlite3_stmt*>(ended);
+    if (std::string_view(sqlite3_sql(statement)).find("FROM \"Trail\"") != std::string_view::npos) {
+      steps += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
+    }
+    return 0;
+  }
+
+  static inline int steps = 0;
+};
 
 class ErpStoreFile : public testing::Test {
  protected:
@@ -108,14 +140,16 @@ TEST_F(ErpStoreFile, TheTrailGivesThePeriodInSequenceWithJustTheFieldsAskedFor) 
             nullptr);
 }
 
-// Each of these rows lies outside the period, as far as its time can tell, and would be lost.
-TEST_F(ErpStoreFile, AnAuditTimeOfAnotherFormFailsTheTrailWhateverThePeriod) {
+// Each of these rows reached the trail after the others, and as far as its text can tell lies
+// before the period, after it or inside it.
+TEST_F(ErpStoreFile, AnAuditTimeOfAnotherFormThatArrivedSinceFailsTheTrailWhateverThePeriod) {
   for (const auto& [stored, shown] : std::vector<std::pair<std::string, std::string>>{
            {"'2026-12-30T07:33:01'", "'2026-12-30T07:33:01'"},
            {"1798620781", "'1798620781'"},
            {"NULL", "NULL"},
            {"'yesterday'", "'yesterday'"},
            {"'2023-02-29 10:00:00'", "'2023-02-29 10:00:00'"},
+           {"'2024-01-01 10:00:05.5'", "'2024-01-01 10:00:05.5'"},
        }) {
     file.Run(
         "DELETE FROM Trail WHERE Code = 'odd';"
@@ -124,6 +158,66 @@ TEST_F(ErpStoreFile, AnAuditTimeOfAnotherFormFailsTheTrailWhateverThePeriod) {
     ExpectError([&] { manager->ReadAuditTrail("Thing", {period}); },
                 "audit_time of Trail holds " + shown + ", which is not yyyy-mm-dd hh:mm:ss");
   }
+}
+
+// A row written before one timed at or before the period's start was in the trail at the previous
+// copy, which began its read at that start and checked it. Inside the period it still fails.
+TEST_F(ErpStoreFile, AnAuditTimeOfAnotherFormThatThePreviousCopyFoundFailsOnlyInThePeriod) {
+  const auto end = "2024-01-01 10:00:09";
+  for (const auto& [stored, start, codes] :
+       std::vector<std::tuple<std::string, std::string, std::optional<std::string>>>{
+           {"'yesterday'", "2024-01-01 10:00:00", "lastfirstlarge"},
+           {"'2023-02-29 10:00:00'", "2024-01-01 10:00:00", "lastfirstlarge"},
+           {"'2024-01-01 10:00:05.5'", "2024-01-01 10:00:00", std::nullopt},
+           {"'yesterday'", "2024-01-01 09:59:58", std::nullopt},  // No row lies before the period.
+           {"'yesterday'", "2024-01-01 10:00:10", ""},            // The start lies after the end.
+       }) {
+    file.Run(
+        "DELETE FROM Trail WHERE Code = 'odd';"
+        "INSERT INTO Trail (audit_seq, audit_time, audit_status, Code) VALUES (0, " +
+        stored + ", 'I', 'odd')");
+    const auto read = [&] {
+      std::string read;
+      const auto reader = manager->ReadAuditTrail("Thing", {{Utc(start), Utc(end)}, {}, {"code"}});
+      while (const auto element = reader->NextElement()) {
+        read += ToInvariantText(element->currentObject->Get("getCode"));
+      }
+      return read;
+    };
+    if (codes) {
+      EXPECT_EQ(read(), *codes) << stored << " from " << start;
+    } else {
+      ExpectError(read, "audit_time of Trail holds " + stored + ", which is not");
+    }
+  }
+}
+
+// Through the index, the check before a read finds the rows that arrived since the previous copy
+// by the primary key and those of the period by their time, like the read itself. The rows that
+// the previous copy found outside the period cost nothing.
+TEST_F(ErpStoreFile, WithAnIndexOnAuditTimeAReadLooksOnlyAtTheRowsThatItCouldPassOver) {
+  const auto steps = [&] {
+    const StepsOnTheTrail counted;
+    const int before = counted.Steps();
+    {
+      const auto reader = ErpStore().CreateManager("m");
+      reader->Initialize(folder.Path() / "erp.db");
+      const auto elements = reader->ReadAuditTrail("Thing", {period, {{"size", 0, 5}}, {"code"}});
+      while (elements->NextElement()) {
+      }
+    }
+    return counted.Steps() - before;
+  };
+  const auto fewRows = steps();
+  file.Run(
+      "INSERT INTO Trail (audit_seq, audit_time, audit_status, Code) SELECT -i, CASE i % 2 WHEN 0 "
+      "THEN '2023-12-31 10:00:00' ELSE '2024-01-02 10:00:00' END, 'U', 'found' FROM " +
+      Numbers(1000));
+  EXPECT_GT(steps(), fewRows + 1000);
+  file.Run("CREATE INDEX Trail_time ON Trail (audit_time)");
+  const auto indexed = steps();
+  file.Run("DELETE FROM Trail WHERE Code = 'found'");
+  EXPECT_EQ(steps(), indexed);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/erp_store/stored_trail.h"
 
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "platform/erp_store/selection.h"
@@ -34,15 +36,43 @@ std::shared_ptr<const RecordShape> OutputShape(Catalogue& catalogue, const Sourc
   return std::make_shared<const RecordShape>(std::move(shape));
 }
 
+std::string QuotedColumn(const Source& source, std::string_view member) {
+  return Enquote(source.Require(member).name, "\"");
+}
+
 // A period is read by comparing these texts, so a time of another form would be passed over in
 // every period, and its change lost. SQLite gives a time back unchanged after reckoning with it
-// only when it is a real yyyy-mm-dd hh:mm:ss. The whole trail is checked, as a row outside the
-// period cannot be known to be outside.
-void RequireAuditTimes(SqliteFile& file, const Source& source) {
-  const auto column = Enquote(source.Require("audit_time").name, "\"");
-  auto rows = file.Prepare("SELECT " + column + " FROM " + Enquote(source.Name(), "\"") +
-                           " WHERE " + column + " IS NULL OR datetime(" + column +
-                           ", '+0 seconds') IS NOT " + column + " LIMIT 1");
+// only when it is a real yyyy-mm-dd hh:mm:ss.
+std::string Reckoned(const std::string& time) { return "datetime(" + time + ", '+0 seconds')"; }
+
+// The audit_seq of the row with the latest proper time at or before the moment, or no value. As no
+// row is timed before it becomes visible, that row was in the trail at the moment, and every row
+// written since follows it.
+Value LastRowTimedBy(SqliteFile& file, const Source& source, JavaDate moment) {
+  const auto time = QuotedColumn(source, "audit_time");
+  const auto sequence = QuotedColumn(source, "audit_seq");
+  auto rows = file.Prepare("SELECT " + sequence + " FROM " + Enquote(source.Name(), "\"") +
+                           " WHERE " + time + " <= ? AND " + Reckoned(time) + " IS " + time +
+                           " ORDER BY " + time + " DESC, " + sequence + " DESC LIMIT 1");
+  rows.Bind(0, moment);
+  return rows.Step() ? rows.Read(0) : Value();
+}
+
+// Checks the rows that a copy could pass over: those of its period, and those that reached the
+// trail since the previous copy, which checked all that were there then. The period begins at the
+// moment that copy took as now, before it read. With an index on audit_time neither is found by
+// reading the trail.
+void RequireAuditTimes(SqliteFile& file, const Source& source, const AuditPeriod& period) {
+  const auto time = QuotedColumn(source, "audit_time");
+  const auto sequence = QuotedColumn(source, "audit_seq");
+  const auto lastFound = LastRowTimedBy(file, source, period.from);
+  auto rows = file.Prepare("SELECT " + time + " FROM " + Enquote(source.Name(), "\"") + " WHERE (" +
+                           sequence + " >= ? OR " + time + " BETWEEN ? AND ?) AND (" + time +
+                           " IS NULL OR " + Reckoned(time) + " IS NOT " + time + ") LIMIT 1");
+  // Without a row that the previous copy found, every row may have arrived since.
+  rows.Bind(0, IsNull(lastFound) ? Value(std::numeric_limits<std::int64_t>::min()) : lastFound);
+  rows.Bind(1, period.from);
+  rows.Bind(2, period.to);
   if (rows.Step()) {
     const auto value = rows.Read(0);
     throw StoreError("audit_time of " + source.Name() + " holds " +
@@ -99,7 +129,7 @@ class StoredTrail final : public AuditReader {
 std::unique_ptr<AuditReader> ReadStoredTrail(Catalogue& catalogue, const std::string& sourceName,
                                              const AuditCriteria& criteria) {
   const Source source(catalogue.File(), sourceName);
-  RequireAuditTimes(catalogue.File(), source);
+  RequireAuditTimes(catalogue.File(), source, criteria.period);
   return std::make_unique<StoredTrail>(catalogue, source, criteria);
 }
 
