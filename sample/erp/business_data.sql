@@ -15,6 +15,7 @@ CREATE TABLE ProductCategoryTaxMatrix_audit (
     ActivityFrom TEXT, ActivityTo TEXT,
     old_ItemGroupFrom TEXT, old_ItemGroupTo TEXT, old_ItemFrom TEXT, old_ItemTo TEXT,
     old_ServiceTypeFrom TEXT, old_ServiceTypeTo TEXT, old_EffectiveDate DATETIME, old_ExpiryDate DATETIME);
+CREATE INDEX ProductCategoryTaxMatrix_audit_time ON ProductCategoryTaxMatrix_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktccomProductCategoryTaxMatrix.ProductCategoryTaxMatrixManager', 'List',
      'ProductCategoryTaxMatrix',
@@ -45,6 +46,7 @@ CREATE TABLE CurrencyRates_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     CurrencyBase TEXT, Currency TEXT, RateType TEXT, EffectiveDate DATETIME, CurrencyRate REAL,
     RateFactor INTEGER, ExpressInBaseCurrency INTEGER);
+CREATE INDEX CurrencyRates_audit_time ON CurrencyRates_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktcmcsCurrencyRates.CurrencyRatesManager', 'List', 'CurrencyRates',
      'CurrencyBase,Currency,RateType,EffectiveDate');
@@ -83,6 +85,7 @@ CREATE TABLE SoldToBusinessPartners_audit (
     Calendar TEXT, CustomerPriority INTEGER, LastCreditReviewDate DATETIME, CreditRating TEXT,
     SoldToBPType TEXT, InvoiceTo TEXT, PricingBP TEXT, SalesPriceList TEXT, PaymentMethod TEXT,
     TermsOfDelivery TEXT, Area TEXT, Currency TEXT, Tax INTEGER);
+CREATE INDEX SoldToBusinessPartners_audit_time ON SoldToBusinessPartners_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktccomSoldToBusinessPartners.SoldToBusinessPartnersManager', 'List', 'SoldToBusinessPartners',
      'BusinessPartner');
@@ -105,9 +108,11 @@ INSERT INTO SoldToBusinessPartners VALUES
 CREATE TABLE InvoiceToBusinessPartners_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     InvoiceToBusinessPartner TEXT, Office TEXT);
+CREATE INDEX InvoiceToBusinessPartners_audit_time ON InvoiceToBusinessPartners_audit (audit_time);
 CREATE TABLE BusinessPartners_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     BusinessPartner TEXT);
+CREATE INDEX BusinessPartners_audit_time ON BusinessPartners_audit (audit_time);
 INSERT INTO erp_trails VALUES
     ('Q71vZelkInvoiceToBusinessPartner.InvoiceToBusinessPartnersManager',
      'Q71vZelkInvoiceToBusinessPartner.InvoiceToBusinessPartners', 'InvoiceToBusinessPartners_audit'),
@@ -128,6 +133,7 @@ CREATE TABLE Employees_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     EmployeeNumber TEXT, Name TEXT, Telephone1 TEXT, Telephone2 TEXT, Fax TEXT, EMail TEXT, Department TEXT,
     HourlyBillingRate REAL, FirstDateOfEmployment DATETIME, LastDateOfEmployment DATETIME, ServiceCar TEXT);
+CREATE INDEX Employees_audit_time ON Employees_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktccomEmployees.EmployeesManager', 'List', 'Employees', 'EmployeeNumber');
 INSERT INTO erp_trails VALUES
@@ -172,6 +178,7 @@ CREATE TABLE Currencies (
 CREATE TABLE Currencies_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     Currency TEXT, Description TEXT, ShortDescription TEXT, RoundingFactor REAL);
+CREATE INDEX Currencies_audit_time ON Currencies_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktcmcsCurrencies.CurrenciesManager', 'List', 'Currencies', 'Currency');
 INSERT INTO erp_trails VALUES
@@ -191,6 +198,7 @@ CREATE TABLE CreditRatings (
 CREATE TABLE CreditRatings_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     CreditRating TEXT, Description TEXT, ReviewCreditRatingAfter INTEGER);
+CREATE INDEX CreditRatings_audit_time ON CreditRatings_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktcmcsCreditRatings.CreditRatingsManager', 'List', 'CreditRatings', 'CreditRating');
 INSERT INTO erp_trails VALUES
@@ -211,6 +219,7 @@ CREATE TABLE ConversionFactors (
 CREATE TABLE ConversionFactors_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     Item TEXT, ItemGroup TEXT, BaseUnit TEXT, Unit TEXT, ConversionFactor REAL, Raise10ToThePower INTEGER);
+CREATE INDEX ConversionFactors_audit_time ON ConversionFactors_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktcibdConversionFactors.ConversionFactorsManager', 'List', 'ConversionFactors',
      'Item,ItemGroup,BaseUnit,Unit');
@@ -234,6 +243,7 @@ CREATE TABLE Warehouses (
 CREATE TABLE Warehouses_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     Warehouse TEXT, Description TEXT, AddressCode TEXT, AddressDescription TEXT);
+CREATE INDEX Warehouses_audit_time ON Warehouses_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktcmcsWarehouses.WarehousesManager', 'List', 'Warehouses', 'Warehouse');
 INSERT INTO erp_trails VALUES
@@ -253,6 +263,7 @@ CREATE TABLE Reasons (
 CREATE TABLE Reasons_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     Reason TEXT, Description TEXT, ReasonType INTEGER);
+CREATE INDEX Reasons_audit_time ON Reasons_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktcmcsReasons.ReasonsManager', 'List', 'Reasons', 'Reason');
 INSERT INTO erp_trails VALUES
@@ -272,6 +283,7 @@ CREATE TABLE Units (
 CREATE TABLE Units_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     Unit TEXT, Description TEXT, PhysicalQuantity INTEGER);
+CREATE INDEX Units_audit_time ON Units_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('WexmarUnits.UnitsManager', 'List', 'Units', 'Unit');
 INSERT INTO erp_trails VALUES
@@ -292,6 +304,7 @@ CREATE TABLE CostComponents (
 CREATE TABLE CostComponents_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     CostComponent TEXT, Description TEXT, CostType INTEGER);
+CREATE INDEX CostComponents_audit_time ON CostComponents_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('WexmarCostComponents.CostComponentsManager', 'List', 'CostComponents', 'CostComponent');
 INSERT INTO erp_trails VALUES
@@ -316,6 +329,7 @@ CREATE TABLE Addresses_audit (
     AddressCode TEXT, Name TEXT, Name2 TEXT, Address TEXT, Address2 TEXT, HouseNumber TEXT, POBoxNumber TEXT,
     City TEXT, City2 TEXT, ZIPCodePostalCode TEXT, Telephone TEXT, Telex TEXT, Fax TEXT, Country TEXT,
     StateProvince TEXT);
+CREATE INDEX Addresses_audit_time ON Addresses_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('WexmarAddresses.AddressesManager', 'List', 'Addresses', 'AddressCode');
 INSERT INTO erp_trails VALUES
@@ -343,6 +357,7 @@ CREATE TABLE Contacts_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     ContactCode TEXT, Title TEXT, Initials TEXT, BeforeSurname TEXT, Surname TEXT, Suffix TEXT,
     FirstName TEXT, Telephone TEXT, DirectDial TEXT, Fax TEXT, Language TEXT, EMail TEXT);
+CREATE INDEX Contacts_audit_time ON Contacts_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('WexmarContacts.ContactsManager', 'List', 'Contacts', 'ContactCode');
 INSERT INTO erp_trails VALUES

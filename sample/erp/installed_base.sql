@@ -18,6 +18,7 @@ CREATE TABLE Configurations_audit (
     Contract TEXT, ContractDescription TEXT, ContractEffectiveDate TEXT, ContractExpiryDate TEXT,
     ContractTemplate TEXT, LaborRate TEXT, DistanceZone TEXT, Distance REAL, TravelTime REAL,
     CallOutCharge REAL, Currency TEXT);
+CREATE INDEX Configurations_audit_time ON Configurations_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktscfgConfigurations.ConfigurationsManager', 'ListAllConfigurations', 'Configurations',
      'Configuration'),
@@ -55,6 +56,7 @@ CREATE VIEW ConfigurationContracts AS
 CREATE TABLE ConfigurationContracts_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     Configuration TEXT, Contract TEXT, Description TEXT, EffectiveDate TEXT, ExpiryDate TEXT);
+CREATE INDEX ConfigurationContracts_audit_time ON ConfigurationContracts_audit (audit_time);
 INSERT INTO erp_trails VALUES
     ('q71vzelktscfgConfigurationContracts.ConfigurationContractsManager',
      'q71vzelktscfgConfigurationContracts.ConfigurationContracts', 'ConfigurationContracts_audit');
@@ -72,6 +74,7 @@ CREATE TABLE ConfigurationVersions_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     Configuration TEXT, VersionDescription TEXT, ConfigurationVersion INTEGER,
     VersionStatus INTEGER, TransactionDate DATETIME);
+CREATE INDEX ConfigurationVersions_audit_time ON ConfigurationVersions_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktscfgConfigurationVersions.ConfigurationVersionsManager', 'List',
      'ConfigurationVersions', 'Configuration,ConfigurationVersion');
@@ -104,6 +107,7 @@ CREATE TABLE Objects_audit (
     ContactPerson TEXT, CoveredByContract INTEGER, SerialNumber TEXT, InstallationDate TEXT,
     DeliveryDate TEXT, Warranty TEXT, WarrantyDescription TEXT, WarrantyEffectiveDate TEXT,
     WarrantyExpiryDate TEXT, DerivedFromItem TEXT);
+CREATE INDEX Objects_audit_time ON Objects_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktscfgObjects.ObjectsManager', 'ListAllObjects', 'Objects',
      'Configuration,Object,ObjectNumber'),
@@ -136,6 +140,7 @@ CREATE TABLE ObjectGroups (
 CREATE TABLE ObjectGroups_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     ObjectGroup TEXT, Description TEXT, LaborRate TEXT);
+CREATE INDEX ObjectGroups_audit_time ON ObjectGroups_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktscfgObjectGroups.ObjectGroupsManager', 'List', 'ObjectGroups', 'ObjectGroup');
 INSERT INTO erp_trails VALUES
@@ -160,6 +165,7 @@ CREATE TABLE ConfigurationTopObjects_audit (
     Configuration TEXT, ConfigurationVersion INTEGER, SequenceNumber INTEGER, Object TEXT,
     ObjectNumber INTEGER, Item TEXT, NumberOfModels INTEGER, StartDateObjectUse DATETIME,
     EndDateObjectUse DATETIME);
+CREATE INDEX ConfigurationTopObjects_audit_time ON ConfigurationTopObjects_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktscfgConfigurationTopObjects.ConfigurationTopObjectsManager', 'List',
      'ConfigurationTopObjects', 'Configuration,ConfigurationVersion,SequenceNumber');
@@ -202,6 +208,7 @@ CREATE TABLE ObjectRelations_audit (
     Configuration TEXT, ConfigurationVersion INTEGER, ParentObject TEXT, ChildObject TEXT,
     SerialNumber TEXT, ParentObjectNumber INTEGER, Position INTEGER, SequenceNumber INTEGER,
     ChildObjectNumber INTEGER, StartDateObject DATETIME, EndDateObject DATETIME);
+CREATE INDEX ObjectRelations_audit_time ON ObjectRelations_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktscfgObjectRelations.ObjectRelationsManager', 'List', 'ObjectRelations',
      'Configuration,ParentObject,ParentObjectNumber,Position,SequenceNumber,ConfigurationVersion');
@@ -233,6 +240,7 @@ CREATE TABLE TaxRates_audit (
     EffectiveDate TEXT, TaxBaseAmount REAL, StateTax REAL, CountryTax REAL, CityTax REAL,
     DistrictTax REAL, SecondaryCountryTax REAL, SecondaryCityTax REAL, SecondaryDistrictTax REAL,
     CalculationDate TEXT);
+CREATE INDEX TaxRates_audit_time ON TaxRates_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktssocTaxRates.TaxRatesManager', 'List', 'TaxRates',
      'Configuration,PreferredEngineer,ProductCategory,Level,EffectiveDate');

@@ -6,6 +6,7 @@ CREATE TABLE LaborRates (
 CREATE TABLE LaborRates_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     LaborRate TEXT, Description TEXT, SalesRate REAL, Currency TEXT);
+CREATE INDEX LaborRates_audit_time ON LaborRates_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsmdmLaborRates.LaborRatesManager', 'List', 'LaborRates', 'LaborRate');
 INSERT INTO erp_trails VALUES

@@ -6,6 +6,7 @@ CREATE TABLE DiscountScheduleCodes (
 CREATE TABLE DiscountScheduleCodes_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     Origin INTEGER, DiscountSchedule TEXT, Description TEXT, ScheduleType INTEGER, QuantityUnits TEXT);
+CREATE INDEX DiscountScheduleCodes_audit_time ON DiscountScheduleCodes_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktdpcgDiscountScheduleCodes.DiscountScheduleCodesManager', 'List', 'DiscountScheduleCodes',
      'Origin,DiscountSchedule');
@@ -33,6 +34,7 @@ CREATE TABLE DiscountSchedules_audit (
     Origin INTEGER, DiscountScheduleCode TEXT, Currency TEXT, BreakQuantityValue REAL,
     DiscountPercentage REAL, DiscountAmount REAL, DiscountCode TEXT, StopDiscounting INTEGER,
     EffectiveDate DATETIME, Expirationdate DATETIME, DiscountMethod INTEGER);
+CREATE INDEX DiscountSchedules_audit_time ON DiscountSchedules_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktdpcgDiscountSchedules.DiscountSchedulesManager', 'List', 'DiscountSchedules',
      'Origin,DiscountScheduleCode,Currency,BreakQuantityValue');
@@ -62,6 +64,7 @@ CREATE TABLE MatrixDefinitions_audit (
     MatrixType INTEGER, MatrixDefinition TEXT, Description TEXT, SalesLineMatrixSegments_0 INTEGER,
     SalesLineMatrixSegments_1 INTEGER, SalesLineMatrixSegments_2 INTEGER, SalesLineMatrixSegments_3 INTEGER,
     SalesLineMatrixSegments_4 INTEGER, SalesLineMatrixSegments_5 INTEGER);
+CREATE INDEX MatrixDefinitions_audit_time ON MatrixDefinitions_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktdpcgMatrixDefinitions.MatrixDefinitionsManager', 'List', 'MatrixDefinitions',
      'MatrixType,MatrixDefinition');
@@ -89,6 +92,7 @@ CREATE TABLE MatrixSequences_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     MatrixType INTEGER, MatrixLevel INTEGER, MatrixSequence INTEGER, EffectiveDate DATETIME,
     Expirationdate DATETIME, MatrixDefinition TEXT);
+CREATE INDEX MatrixSequences_audit_time ON MatrixSequences_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktdpcgMatrixSequences.MatrixSequencesManager', 'List', 'MatrixSequences',
      'MatrixType,MatrixLevel,MatrixSequence,EffectiveDate');
@@ -117,6 +121,7 @@ CREATE TABLE PriceBooks_audit (
     Origin INTEGER, PriceBook TEXT, Item TEXT, Currency TEXT, MinimumQuantity REAL, EffectiveDate DATETIME,
     QuotationsOnly INTEGER, PriceType INTEGER, QuantityUnits TEXT, Expirationdate DATETIME, BasePrice REAL,
     PriceUnit TEXT, DiscountSchedule TEXT);
+CREATE INDEX PriceBooks_audit_time ON PriceBooks_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktdpcgPriceBooks.PriceBooksManager', 'List', 'PriceBooks',
      'Origin,PriceBook,Item,Currency,MinimumQuantity,EffectiveDate,QuotationsOnly,PriceType');
@@ -154,6 +159,7 @@ CREATE TABLE PriceDiscountMatrices_audit (
     Manufacturer TEXT, PriceGroup TEXT, ItemGroup TEXT, PriceCalculationOrigin INTEGER, InvoiceToPartner TEXT,
     SoldToPartner TEXT, SalesOffice TEXT, SalesOrderOrigin INTEGER, PriceList TEXT, PaymentMethod TEXT,
     TermsOfDelivery TEXT, SOBusinessPartnerForPricing TEXT, Area TEXT, SoldToType TEXT, Currency TEXT);
+CREATE INDEX PriceDiscountMatrices_audit_time ON PriceDiscountMatrices_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktdpcgPriceDiscountMatrices.PriceDiscountMatricesManager', 'List', 'PriceDiscountMatrices',
      'MatrixType,MatrixLevel,MatrixDefinition,Sequence');

@@ -8,6 +8,7 @@ CREATE TABLE ReferenceActivities_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     ReferenceActivity TEXT, Description TEXT, Problem TEXT, Solution TEXT, ProblemDescription TEXT,
     SolutionDescription TEXT, ServiceType TEXT, LaborRate TEXT);
+CREATE INDEX ReferenceActivities_audit_time ON ReferenceActivities_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsspcReferenceActivities.ReferenceActivitiesManager', 'List', 'ReferenceActivities',
      'ReferenceActivity');
@@ -30,6 +31,7 @@ CREATE TABLE LaborRequirementsByReferenceActivity (
 CREATE TABLE LaborRequirementsByReferenceActivity_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     ReferenceActivity TEXT, LineNumber INTEGER, Task TEXT, TimeQuantity REAL);
+CREATE INDEX LaborRequirementsByReferenceActivity_audit_time ON LaborRequirementsByReferenceActivity_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsspcLaborRequirementsByReferenceActivity.LaborRequirementsByReferenceActivityManager', 'List',
      'LaborRequirementsByReferenceActivity', 'ReferenceActivity,LineNumber');
@@ -52,6 +54,7 @@ CREATE TABLE MaterialRequirementsByReferenceActivity (
 CREATE TABLE MaterialRequirementsByReferenceActivity_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     ReferenceActivity TEXT, LineNumber INTEGER, Item TEXT, DeliveryType INTEGER, Quantity REAL);
+CREATE INDEX MaterialRequirementsByReferenceActivity_audit_time ON MaterialRequirementsByReferenceActivity_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsspcMaterialRequirementsByReferenceActivity.MaterialRequirementsByReferenceActivityManager',
      'List', 'MaterialRequirementsByReferenceActivity', 'ReferenceActivity,LineNumber');
@@ -76,6 +79,7 @@ CREATE TABLE OtherRequirementsByReferenceActivity_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     ReferenceActivity TEXT, LineNumber INTEGER, CostType INTEGER, CostComponent TEXT, Description TEXT,
     Quantity REAL, UnitOfQuantity TEXT);
+CREATE INDEX OtherRequirementsByReferenceActivity_audit_time ON OtherRequirementsByReferenceActivity_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsspcOtherRequirementsByReferenceActivity.OtherRequirementsByReferenceActivityManager', 'List',
      'OtherRequirementsByReferenceActivity', 'ReferenceActivity,LineNumber');
@@ -99,6 +103,7 @@ CREATE TABLE UnitsOfMeasurement (
 CREATE TABLE UnitsOfMeasurement_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     UnitsOfMeasurement TEXT, Description TEXT, UserDefinedUnit TEXT, PreDefinedUnit TEXT);
+CREATE INDEX UnitsOfMeasurement_audit_time ON UnitsOfMeasurement_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsspcUnitsOfMeasurement.UnitsOfMeasurementManager', 'List', 'UnitsOfMeasurement',
      'UnitsOfMeasurement');
@@ -127,6 +132,7 @@ CREATE TABLE MeasurementTypes_audit (
     DependentVariable TEXT, DependentStartValue REAL, UpperLimitValue REAL, IndependentNormValue REAL,
     DependentNormValue REAL, LowerLimitValue REAL, ToolType TEXT, ToolTypeDescription TEXT,
     ReferenceActivity TEXT, ModelItem TEXT, FollowUpActivity TEXT);
+CREATE INDEX MeasurementTypes_audit_time ON MeasurementTypes_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsspcMeasurementTypes.MeasurementTypesManager', 'List', 'MeasurementTypes', 'MeasurementType');
 INSERT INTO erp_trails VALUES
@@ -154,6 +160,7 @@ CREATE TABLE Problems_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     Problem TEXT, Description TEXT, CallType TEXT, ReportedProblem INTEGER, ExpectedProblem INTEGER,
     EstablishedProblem INTEGER);
+CREATE INDEX Problems_audit_time ON Problems_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsclmProblems.ProblemsManager', 'List', 'Problems', 'Problem');
 INSERT INTO erp_trails VALUES
@@ -174,6 +181,7 @@ CREATE TABLE Solutions (
 CREATE TABLE Solutions_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     Solution TEXT, Description TEXT, Duration REAL, ExpectedSolution INTEGER, EstablishedSolution INTEGER);
+CREATE INDEX Solutions_audit_time ON Solutions_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsclmSolutions.SolutionsManager', 'List', 'Solutions', 'Solution');
 INSERT INTO erp_trails VALUES
@@ -194,6 +202,7 @@ CREATE TABLE ProblemsByObjectGroup (
 CREATE TABLE ProblemsByObjectGroup_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     ObjectGroup TEXT, Problem TEXT);
+CREATE INDEX ProblemsByObjectGroup_audit_time ON ProblemsByObjectGroup_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsclmProblemsByObjectGroup.ProblemsByObjectGroupManager', 'List', 'ProblemsByObjectGroup',
      'ObjectGroup,Problem');
@@ -215,6 +224,7 @@ CREATE TABLE SolutionsByObjectGroup (
 CREATE TABLE SolutionsByObjectGroup_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     ObjectGroup TEXT, Solution TEXT);
+CREATE INDEX SolutionsByObjectGroup_audit_time ON SolutionsByObjectGroup_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsclmSolutionsByObjectGroup.SolutionsByObjectGroupManager', 'List', 'SolutionsByObjectGroup',
      'ObjectGroup,Solution');

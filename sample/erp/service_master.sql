@@ -10,6 +10,7 @@ CREATE TABLE ServiceAreas_audit (
     ServiceArea TEXT, Description TEXT, MainServiceArea TEXT, ServiceCenter TEXT, Warehouse TEXT,
     AverageTravelingTime REAL, AverageTravelingDistance REAL, CallOutCharge REAL, Currency TEXT,
     LaborRate TEXT);
+CREATE INDEX ServiceAreas_audit_time ON ServiceAreas_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsmdmServiceAreas.ServiceAreasManager', 'List', 'ServiceAreas', 'ServiceArea');
 INSERT INTO erp_trails VALUES
@@ -33,6 +34,7 @@ CREATE TABLE DistanceZones (
 CREATE TABLE DistanceZones_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     DistanceZone TEXT, Description TEXT);
+CREATE INDEX DistanceZones_audit_time ON DistanceZones_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsmdmDistanceZones.DistanceZonesManager', 'List', 'DistanceZones', 'DistanceZone');
 INSERT INTO erp_trails VALUES
@@ -53,6 +55,7 @@ CREATE TABLE ZoneClasses (
 CREATE TABLE ZoneClasses_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     DistanceZone TEXT, DistanceUpto REAL, EffectiveDate TEXT, CallOutCharge REAL, Currency TEXT);
+CREATE INDEX ZoneClasses_audit_time ON ZoneClasses_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsmdmZoneClasses.ZoneClassesManager', 'List', 'ZoneClasses',
      'DistanceZone,DistanceUpto,EffectiveDate');
@@ -78,6 +81,7 @@ CREATE TABLE ServiceEmployees_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     ServiceEmployee TEXT, Foreman TEXT, ServiceArea TEXT, ServiceCar TEXT, LoginCode TEXT,
     Department TEXT);
+CREATE INDEX ServiceEmployees_audit_time ON ServiceEmployees_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsmdmEmployees.EmployeesManager', 'List', 'ServiceEmployees', 'ServiceEmployee');
 INSERT INTO erp_trails VALUES
@@ -102,6 +106,7 @@ CREATE TABLE HourlyLaborTypes_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     HourlyLaborType TEXT, Description TEXT, TypeOfHour INTEGER, SurchargePercentage REAL,
     SurchargePercentageForSalesRate REAL, PriorityOvertime INTEGER, Standby INTEGER);
+CREATE INDEX HourlyLaborTypes_audit_time ON HourlyLaborTypes_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsmdmHourlyLaborTypes.HourlyLaborTypesManager', 'List', 'HourlyLaborTypes', 'HourlyLaborType');
 INSERT INTO erp_trails VALUES
@@ -124,6 +129,7 @@ CREATE TABLE PaymentModes (
 CREATE TABLE PaymentModes_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     PaymentMode TEXT, Description TEXT, PaymentType INTEGER, Allowed INTEGER);
+CREATE INDEX PaymentModes_audit_time ON PaymentModes_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsmdmPaymentModes.PaymentModesManager', 'List', 'PaymentModes', 'PaymentMode');
 INSERT INTO erp_trails VALUES
@@ -144,6 +150,7 @@ CREATE TABLE ServiceTypes (
 CREATE TABLE ServiceTypes_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     ServiceType TEXT, Description TEXT, ServiceProcedure INTEGER);
+CREATE INDEX ServiceTypes_audit_time ON ServiceTypes_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('WexmarServiceTypes.ServiceTypesManager', 'List', 'ServiceTypes', 'ServiceType');
 INSERT INTO erp_trails VALUES
@@ -163,6 +170,7 @@ CREATE TABLE Priorities (
 CREATE TABLE Priorities_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     Priority INTEGER, Description TEXT);
+CREATE INDEX Priorities_audit_time ON Priorities_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('WexmarPriorities.PrioritiesManager', 'List', 'Priorities', 'Priority');
 INSERT INTO erp_trails VALUES
@@ -187,6 +195,7 @@ CREATE TABLE ServiceItemData_audit (
     Item TEXT, Description TEXT, ProductLine TEXT, ProductType TEXT, ProductClass TEXT,
     Manufacturer TEXT, PriceGroup TEXT, ItemGroup TEXT, Currency TEXT, InventoryUnit TEXT,
     ServicePrice REAL, ServicePriceUnit TEXT, SalesPrice REAL, SalesPriceUnit TEXT);
+CREATE INDEX ServiceItemData_audit_time ON ServiceItemData_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsmdmServiceItemData.ServiceItemDataManager', 'List', 'ServiceItemData', 'Item');
 INSERT INTO erp_trails VALUES
@@ -207,6 +216,7 @@ CREATE TABLE ServiceKits (
 CREATE TABLE ServiceKits_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     ServiceKit TEXT, Description TEXT, Warehouse TEXT, WarehouseDescription TEXT);
+CREATE INDEX ServiceKits_audit_time ON ServiceKits_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsmdmServiceKits.ServiceKitsManager', 'List', 'ServiceKits', 'ServiceKit');
 INSERT INTO erp_trails VALUES
@@ -228,6 +238,7 @@ CREATE TABLE ServiceCenters_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     ServiceCenter TEXT, Warehouse TEXT, LaborRate TEXT, ServiceCenterDescription TEXT,
     WarehouseDescription TEXT, LaborRateDescription TEXT);
+CREATE INDEX ServiceCenters_audit_time ON ServiceCenters_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsmdmServiceCenters.ServiceCentersManager', 'List', 'ServiceCenters', 'ServiceCenter');
 INSERT INTO erp_trails VALUES
@@ -250,6 +261,7 @@ CREATE TABLE Tasks_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     Task TEXT, TaskDescription TEXT, LaborRate TEXT, CostComponent TEXT, LaborRateDescription TEXT,
     CostComponentDescription TEXT);
+CREATE INDEX Tasks_audit_time ON Tasks_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsmdmTasks.TasksManager', 'List', 'Tasks', 'Task');
 INSERT INTO erp_trails VALUES
@@ -269,6 +281,7 @@ CREATE TABLE ServiceCars (
 CREATE TABLE ServiceCars_audit (
     audit_seq INTEGER PRIMARY KEY, audit_time DATETIME, audit_status TEXT,
     ServiceCar TEXT, ServiceCarDescription TEXT, Warehouse TEXT, WarehouseDescription TEXT);
+CREATE INDEX ServiceCars_audit_time ON ServiceCars_audit (audit_time);
 INSERT INTO erp_calls VALUES
     ('Q71vZelktsmdmServiceCars.ServiceCarsManager', 'List', 'ServiceCars', 'ServiceCar');
 INSERT INTO erp_trails VALUES
