@@ -31,6 +31,7 @@ const Subject kAddresses{"ADDRESSES", "Addresses", {"AddressCode"}};
 const Subject kConfigurations{
     "CONFIGURATIONS", "Configurations", {"Configuration", "ServiceCenter"}};
 const Subject kPartners{"SOLDTOBUSINESSPARTNERS", "SoldToBusinessPartners", {"BusinessPartner"}};
+const Subject kLaborRates{"LABORRATES", "LaborRates", {}};
 
 struct Measurement {
   double seconds = 0;
@@ -68,10 +69,10 @@ class Site : public Workspace {
               " WHERE rowid % " + std::to_string(nth) + " = 0");
   }
 
-  // An incremental copy reads the whole trail each time.
-  Measurement Copy(int method, int platform) {
+  // An incremental copy reads the trail from the last-update time, by default the whole trail.
+  Measurement Copy(int method, int platform, const std::string& lastUpdate = "NULL") {
     ForgetOutput();
-    Local().Run("UPDATE tstables SET lutm = NULL");
+    Local().Run("UPDATE tstables SET lutm = " + lastUpdate);
     // Through `time`: the peak of a child of this process would include this process's own memory.
     const rig::Lines command{"time", "-f", "%M", DATACOPY_EXECUTABLE,
                              Join(Fields(subject_.table, method, platform), "{}")};
@@ -192,6 +193,30 @@ void MeasureFewChanges(Report& report, Site& millionAddresses) {
   report.Ratio("100 changes, on 1,000,000 / on 10,000 addresses", ratio, 1.5);
 }
 
+// One labor rate, whose trail holds one change in the period beside older changes before it.
+class LongTrailSite : public Site {
+ public:
+  explicit LongTrailSite(int older) : Site(kLaborRates, 1) {
+    Erp().Run(
+        "INSERT INTO LaborRates_audit SELECT NULL, '2001-01-01 00:00:00', 'U', LaborRates.* "
+        "FROM LaborRates, " +
+        rig::Numbers(older) +
+        "; INSERT INTO LaborRates_audit SELECT NULL, '2011-01-01 00:00:00', 'U', * FROM "
+        "LaborRates");
+    Copy(kFull, 1);
+  }
+
+  double CopyTheChange() { return Copy(kIncremental, 1, "'2010-01-01 00:00:00'").seconds; }
+};
+
+void MeasureOneChangeBesideALongTrail(Report& report) {
+  LongTrailSite small(10'000);
+  LongTrailSite large(1'000'000);
+  const auto ratio = MedianRatio(
+      21, [&] { return large.CopyTheChange(); }, [&] { return small.CopyTheChange(); });
+  report.Ratio("one change, beside 1,000,000 / 10,000 trail rows before its period", ratio, 1.5);
+}
+
 void MeasureFullCopyOnServer(Report& report) {
   ServerSite site(100'000);
   const auto bare = [&] {
@@ -224,6 +249,7 @@ bool MeasureAll() {
   MeasureFullCopyMemory(report, kConfigurations, 1'000'000);
   MeasureFullCopyMemory(report, kAddresses, 100'000);
   MeasureFewChanges(report, *MeasureFullCopyMemory(report, kAddresses, 1'000'000));
+  MeasureOneChangeBesideALongTrail(report);
   MeasureFullCopyOnServer(report);
   MeasureFewChangesOnServer(report);
   return report.AllHold();
