@@ -9,13 +9,13 @@ namespace {
 // opened while it exists.
 class StepsOnTheTrail {
  public:
-  StepsOnTheTrail() { sqlite3_auto_extension(Extension()); }
+  StepsOnTheTrail() : start_(steps) { sqlite3_auto_extension(Extension()); }
   StepsOnTheTrail(const StepsOnTheTrail&) = delete;
   StepsOnTheTrail& operator=(const StepsOnTheTrail&) = delete;
   ~StepsOnTheTrail() { sqlite3_cancel_auto_extension(Extension()); }
 
-  // Those of the statements that have ended, as closing a connection ends all.
-  int Steps() const { return steps; }
+  // Those of the statements that have ended since it was made; closing a connection ends all.
+  int Steps() const { return steps - start_; }
 
  private:
   static void (*Extension())() { return reinterpret_cast<void (*)()>(&Watch); }
@@ -33,6 +33,7 @@ class StepsOnTheTrail {
   }
 
   static inline int steps = 0;
+  int start_;
 };
 
 class ErpStoreFile : public testing::Test {
@@ -62,6 +63,15 @@ class ErpStoreFile : public testing::Test {
     const auto records = manager->List(ranges);
     while (const auto record = records->NextElement()) {
       codes += ToInvariantText(record->Get("getCode"));
+    }
+    return codes;
+  }
+
+  std::string TrailCodes(const AuditPeriod& window) {
+    std::string codes;
+    const auto reader = manager->ReadAuditTrail("Thing", {window, {}, {"code"}});
+    while (const auto element = reader->NextElement()) {
+      codes += ToInvariantText(element->currentObject->Get("getCode"));
     }
     return codes;
   }
@@ -163,7 +173,7 @@ TEST_F(ErpStoreFile, AnAuditTimeOfAnotherFormThatArrivedSinceFailsTheTrailWhatev
 // A row written before one timed at or before the period's start was in the trail at the previous
 // copy, which began its read at that start and checked it. Inside the period it still fails.
 TEST_F(ErpStoreFile, AnAuditTimeOfAnotherFormThatThePreviousCopyFoundFailsOnlyInThePeriod) {
-  const auto end = "2024-01-01 10:00:09";
+  const std::string end = "2024-01-01 10:00:09";
   for (const auto& [stored, start, codes] :
        std::vector<std::tuple<std::string, std::string, std::optional<std::string>>>{
            {"'yesterday'", "2024-01-01 10:00:00", "lastfirstlarge"},
@@ -176,14 +186,8 @@ TEST_F(ErpStoreFile, AnAuditTimeOfAnotherFormThatThePreviousCopyFoundFailsOnlyIn
         "DELETE FROM Trail WHERE Code = 'odd';"
         "INSERT INTO Trail (audit_seq, audit_time, audit_status, Code) VALUES (0, " +
         stored + ", 'I', 'odd')");
-    const auto read = [&] {
-      std::string read;
-      const auto reader = manager->ReadAuditTrail("Thing", {{Utc(start), Utc(end)}, {}, {"code"}});
-      while (const auto element = reader->NextElement()) {
-        read += ToInvariantText(element->currentObject->Get("getCode"));
-      }
-      return read;
-    };
+    const AuditPeriod window{Utc(start), Utc(end)};
+    const auto read = [&] { return TrailCodes(window); };
     if (codes) {
       EXPECT_EQ(read(), *codes) << stored << " from " << start;
     } else {
@@ -198,7 +202,6 @@ TEST_F(ErpStoreFile, AnAuditTimeOfAnotherFormThatThePreviousCopyFoundFailsOnlyIn
 TEST_F(ErpStoreFile, WithAnIndexOnAuditTimeAReadLooksOnlyAtTheRowsThatItCouldPassOver) {
   const auto steps = [&] {
     const StepsOnTheTrail counted;
-    const int before = counted.Steps();
     {
       const auto reader = ErpStore().CreateManager("m");
       reader->Initialize(folder.Path() / "erp.db");
@@ -206,7 +209,7 @@ TEST_F(ErpStoreFile, WithAnIndexOnAuditTimeAReadLooksOnlyAtTheRowsThatItCouldPas
       while (elements->NextElement()) {
       }
     }
-    return counted.Steps() - before;
+    return counted.Steps();
   };
   const auto fewRows = steps();
   file.Run(
