@@ -170,8 +170,8 @@ TEST_F(ErpStoreFile, AnAuditTimeOfAnotherFormThatArrivedSinceFailsTheTrailWhatev
   }
 }
 
-// A row written before one timed at or before the period's start was in the trail at the previous
-// copy, which began its read at that start and checked it. Inside the period it still fails.
+// A row written before one timed before the period's start was in the trail at the previous copy,
+// which began its read at that start and checked it. Inside the period it still fails.
 TEST_F(ErpStoreFile, AnAuditTimeOfAnotherFormThatThePreviousCopyFoundFailsOnlyInThePeriod) {
   const std::string end = "2024-01-01 10:00:09";
   for (const auto& [stored, start, codes] :
@@ -194,6 +194,19 @@ TEST_F(ErpStoreFile, AnAuditTimeOfAnotherFormThatThePreviousCopyFoundFailsOnlyIn
       ExpectError(read, "audit_time of Trail holds " + stored + ", which is not");
     }
   }
+}
+
+// The previous copy took 10:00:00 as now and read. After it came the odd row, and then a row
+// stamped in that same second, which does not show that the odd row was there.
+TEST_F(ErpStoreFile, ARowOfTheSecondInWhichThePeriodStartsMayHaveComeAfterThePreviousCopy) {
+  file.Run(
+      "INSERT INTO Trail (audit_seq, audit_time, audit_status, Code) VALUES "
+      "(10, 'yesterday', 'I', 'odd'), (11, '2024-01-01 10:00:00', 'I', 'same second')");
+  ExpectError(
+      [&] {
+        TrailCodes({Utc("2024-01-01 10:00:00"), Utc("2024-01-01 10:00:09")});
+      },
+      "audit_time of Trail holds 'yesterday', which is not");
 }
 
 // Through the index, the check before a read finds the rows that arrived since the previous copy

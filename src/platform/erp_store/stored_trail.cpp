@@ -45,14 +45,14 @@ std::string QuotedColumn(const Source& source, std::string_view member) {
 // only when it is a real yyyy-mm-dd hh:mm:ss.
 std::string Reckoned(const std::string& time) { return "datetime(" + time + ", '+0 seconds')"; }
 
-// The audit_seq of the row with the latest proper time at or before the moment, or no value. As no
-// row is timed before it becomes visible, that row was in the trail at the moment, and every row
-// written since follows it.
-Value LastRowTimedBy(SqliteFile& file, const Source& source, JavaDate moment) {
+// The audit_seq of the row with the latest proper time before the moment, or no value. As no row is
+// timed before it becomes visible, that row was in the trail at the moment, and every row written
+// since follows it. A row of the moment's own second may have come just after it.
+Value LastRowTimedBefore(SqliteFile& file, const Source& source, JavaDate moment) {
   const auto time = QuotedColumn(source, "audit_time");
   const auto sequence = QuotedColumn(source, "audit_seq");
   auto rows = file.Prepare("SELECT " + sequence + " FROM " + Enquote(source.Name(), "\"") +
-                           " WHERE " + time + " <= ? AND " + Reckoned(time) + " IS " + time +
+                           " WHERE " + time + " < ? AND " + Reckoned(time) + " IS " + time +
                            " ORDER BY " + time + " DESC, " + sequence + " DESC LIMIT 1");
   rows.Bind(0, moment);
   return rows.Step() ? rows.Read(0) : Value();
@@ -65,7 +65,7 @@ Value LastRowTimedBy(SqliteFile& file, const Source& source, JavaDate moment) {
 void RequireAuditTimes(SqliteFile& file, const Source& source, const AuditPeriod& period) {
   const auto time = QuotedColumn(source, "audit_time");
   const auto sequence = QuotedColumn(source, "audit_seq");
-  const auto lastFound = LastRowTimedBy(file, source, period.from);
+  const auto lastFound = LastRowTimedBefore(file, source, period.from);
   auto rows = file.Prepare("SELECT " + time + " FROM " + Enquote(source.Name(), "\"") + " WHERE (" +
                            sequence + " >= ? OR " + time + " BETWEEN ? AND ?) AND (" + time +
                            " IS NULL OR " + Reckoned(time) + " IS NOT " + time + ") LIMIT 1");
