@@ -54,6 +54,19 @@ TEST_F(OdbcServer, KeepsLongUnicodeTextsAndReadsTheRowBackAsStored) {
                 "<GRößE>5000000000</GRößE><SINCE>02/03/20 00:00:00</SINCE><SMALL>12.35</SMALL>"));
 }
 
+// One statement writes every row of a full copy: each row's values are its own, whatever the row
+// before held, longer or shorter, a number or none.
+TEST_F(OdbcServer, EachRowOfAFullCopyIsWrittenWithItsOwnValues) {
+  Erp().Run(
+      "DELETE FROM LaborRates; INSERT INTO LaborRates VALUES "
+      "('A', 'Twenty-four letters long', NULL, NULL), ('B', 'Short', 1.5, 'EUR'), "
+      "('C', 'Fifteen letters', NULL, 'USD'), ('D', NULL, 2, NULL)");
+  ASSERT_EQ(Copy("LABORRATES", kFull, 2), 0) << AllLogs();
+  EXPECT_THAT(server.Rows("SELECT CLRT, DSCA, WRNS, CCUR FROM LABORRATES ORDER BY 1"),
+              ElementsAre("A|Twenty-four letters long|0|NULL", "B|Short|1.5|EUR",
+                          "C|Fifteen letters|0|USD", "D|NULL|2|NULL"));
+}
+
 TEST_F(OdbcServer, OfSeveralRowsOfAKeyOneIsRewrittenAndRecorded) {
   server.Run(
       "DROP INDEX laborrates_clrt_key;"

@@ -34,9 +34,12 @@ void OdbcStatement::Prepare(const std::string& sql, std::vector<Column> paramete
 }
 
 std::int64_t OdbcStatement::Execute(const Row& values) {
-  std::vector<OdbcParameter> bound(values.size());
+  if (bound_.size() != values.size()) {
+    handle_.Check(SQLFreeStmt(handle_.Get(), SQL_RESET_PARAMS));
+    bound_ = std::vector<OdbcParameter>(values.size());
+  }
   for (std::size_t index = 0; index < values.size(); ++index) {
-    bound[index].Bind(handle_, index, parameters_.at(index), values[index]);
+    bound_[index].Bind(handle_, index, parameters_.at(index), values[index]);
   }
   return RowsAffected(handle_.Check(SQLExecute(handle_.Get())));
 }

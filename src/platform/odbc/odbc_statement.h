@@ -5,6 +5,7 @@
 
 #include "platform/database.h"
 #include "platform/odbc/odbc_handle.h"
+#include "platform/odbc/odbc_values.h"
 
 namespace datacopy {
 
@@ -26,6 +27,7 @@ class OdbcStatement final : public PreparedStatement {
 
   OdbcHandle handle_;
   std::vector<Column> parameters_;
+  std::vector<OdbcParameter> bound_;  // Bound to the statement, and reused from row to row.
 };
 
 }  // namespace datacopy

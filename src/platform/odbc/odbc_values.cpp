@@ -122,31 +122,40 @@ SQL_TIMESTAMP_STRUCT TimestampOf(const DateTime& date) {
 void OdbcParameter::Bind(const OdbcHandle& statement, std::size_t index, const Column& column,
                          const Value& value) {
   const auto binding = Hold(column, value);
+  if (binding == bound_) {
+    return;
+  }
+  bound_.reset();
   statement.Check(SQLBindParameter(
       statement.Get(), static_cast<SQLUSMALLINT>(index + 1), SQL_PARAM_INPUT, binding.valueType,
-      binding.sqlType, binding.size, 0, binding.buffer, std::max<SQLLEN>(length_, 0), &length_));
+      binding.sqlType, binding.size, 0, binding.buffer, binding.bufferLength, &length_));
+  bound_ = binding;
 }
 
 OdbcParameter::Binding OdbcParameter::Hold(const Column& column, const Value& value) {
+  length_ = 0;
   if (const auto date = column.isDate ? DateTimeOf(value) : std::nullopt) {
     date_ = TimestampOf(*date);
-    return {SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP, kDateTimeLength, &date_};
+    return {SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP, kDateTimeLength, &date_, sizeof date_};
   }
   if (const auto* number = std::get_if<double>(&value)) {
     number_ = *number;
-    return {SQL_C_DOUBLE, SQL_DOUBLE, 0, &number_};
+    return {SQL_C_DOUBLE, SQL_DOUBLE, 0, &number_, sizeof number_};
   }
   // Not every driver has 64-bit parameters, so a larger number goes as text.
   if (const auto whole = WholeNumberOf(value); whole && std::in_range<SQLINTEGER>(*whole)) {
     whole_ = static_cast<SQLINTEGER>(*whole);
-    return {SQL_C_SLONG, SQL_INTEGER, 0, &whole_};
+    return {SQL_C_SLONG, SQL_INTEGER, 0, &whole_, sizeof whole_};
   }
-  text_ = ToUtf16(ToInvariantText(value));
+  // Copied into the buffer that is there, so that it stays in place while it is large enough.
+  const auto text = ToUtf16(ToInvariantText(value));
+  text_.assign(text.data(), text.size());
   length_ = IsNull(value) ? SQL_NULL_DATA : static_cast<SQLLEN>(text_.size() * sizeof(char16_t));
   // One size for all short texts, so that the server keeps one plan for the statement.
+  const auto bufferLength = static_cast<SQLLEN>(text_.capacity() * sizeof(char16_t));
   return text_.size() <= kLongestShortText
-             ? Binding{SQL_C_WCHAR, SQL_WVARCHAR, kLongestShortText, text_.data()}
-             : Binding{SQL_C_WCHAR, SQL_WLONGVARCHAR, text_.size(), text_.data()};
+             ? Binding{SQL_C_WCHAR, SQL_WVARCHAR, kLongestShortText, text_.data(), bufferLength}
+             : Binding{SQL_C_WCHAR, SQL_WLONGVARCHAR, text_.size(), text_.data(), bufferLength};
 }
 
 ResultSet FetchResult(const OdbcHandle& statement) {

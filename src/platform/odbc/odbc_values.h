@@ -1,6 +1,7 @@
 // Values on their way to and from a server.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/database.h"
@@ -8,9 +9,11 @@
 
 namespace datacopy {
 
-// The buffer of one parameter. It must stay in place until the statement has run.
+// The buffer of one parameter. It must stay in place while the statement is run with it.
 class OdbcParameter {
  public:
+  // Puts the value into the buffer. The parameter is bound to it again only when the kind of value
+  // or the place of the buffer changes, so that rows of one kind cost the driver no binding.
   void Bind(const OdbcHandle& statement, std::size_t index, const Column& column,
             const Value& value);
 
@@ -20,10 +23,14 @@ class OdbcParameter {
     SQLSMALLINT sqlType;
     SQLULEN size;
     SQLPOINTER buffer;
+    SQLLEN bufferLength;
+
+    bool operator==(const Binding&) const = default;
   };
 
   Binding Hold(const Column& column, const Value& value);
 
+  std::optional<Binding> bound_;
   SQLLEN length_ = 0;
   SQLINTEGER whole_ = 0;
   double number_ = 0;
