@@ -46,6 +46,12 @@ TEST_F(Startup, RefusesABadField) {
   }
 }
 
+// The run chooses the table's data log before the job opens its database.
+TEST_F(Startup, ATableIdOutsideTheListEndsTheRunBeforeTheJobOpensItsDatabase) {
+  ExpectRefusal(FieldsWith(2, "129"), "9: Table id 129 is not between 0 and 128.");
+  EXPECT_THAT(Operations("database: open"), testing::SizeIs(1));
+}
+
 TEST_F(Startup, RefusesTooFewFields) {
   for (std::size_t count = 5; count <= 10; ++count) {
     auto fields = Fields("LABORRATES", kFull);

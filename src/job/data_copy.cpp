@@ -23,8 +23,8 @@ clsDataCopy::clsDataCopy(const RunState& run, DataCopyEvents& events)
       document_(run.platform.files, run.platform.clock, log_, run.messages) {}
 
 void clsDataCopy::StartDataCopy() {
-  Connect();
   SelectDataLog(run_.settings.TableID);
+  Connect();
   CopyAndReport(run_.settings.TableID);
   events_.DataCopydone();
   CloseLocalDatabase(*LocalConnection, log_);
