@@ -80,7 +80,8 @@ TEST_F(AuditCopy, ALastUpdateTimeAheadOfTheClockFailsTheCopyAndStays) {
     if (exitCode != 0) {
       EXPECT_THAT(DataLog(table),
                   HasSubstr("\"Period to copy\",\"The last update time of " + table +
-                            " in tstables, " + lutm + " UTC, lies after 2024-04-04 11:05:09 UTC"));
+                            " in tstables, " + lutm +
+                            " UTC, lies after this job's clock, 2024-04-04 11:05:09 UTC"));
       EXPECT_THAT(DataLog(table), HasSubstr("A full copy of " + table + " repairs this."));
       EXPECT_EQ(Copy(table, kFull), 0);
       EXPECT_EQ(Copy(table, kIncremental), 0) << table;
