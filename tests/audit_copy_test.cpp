@@ -78,10 +78,10 @@ TEST_F(AuditCopy, ALastUpdateTimeAheadOfTheClockFailsTheCopyAndStays) {
     EXPECT_EQ(Copy(table, kIncremental), exitCode) << table << " " << lutm;
     EXPECT_EQ(Booked(table, "lutm"), lutm);
     if (exitCode != 0) {
-      EXPECT_THAT(DataLog(table),
-                  HasSubstr("\"Period to copy\",\"The last update time of " + table +
-                            " in tstables, " + lutm +
-                            " UTC, lies after this job's clock, 2024-04-04 11:05:09 UTC"));
+      EXPECT_THAT(
+          DataLog(table),
+          HasSubstr("\"Period to copy\",\"The last update time of " + table + " in tstables, " +
+                    lutm + " UTC, lies after this job's clock, 2024-04-04 11:05:09 UTC"));
       EXPECT_THAT(DataLog(table), HasSubstr("A full copy of " + table + " repairs this."));
       EXPECT_EQ(Copy(table, kFull), 0);
       EXPECT_EQ(Copy(table, kIncremental), 0) << table;
@@ -224,7 +224,8 @@ TEST_F(AuditCopy, TheManagerComesFirstAndTheRowComesBeforeItsRelist) {
             "erp: ListTopObjects",
             {"erp: create Q71vZelktscfgConfigurationTopObjects.ConfigurationTopObjectsManager",
              "erp: addManager", "erp: Initialize",
-             "SELECT * FROM tstables WHERE tablename = N'OBJECTS'", objectsTrail,
+             "SELECT * FROM tstables WHERE tablename = N'OBJECTS'",
+             "SELECT * FROM tstables WHERE tablename = N'CONFIGURATIONS'", objectsTrail,
              "SELECT CWOC FROM CONFIGURATIONS WHERE COMP = N'100' AND CCFG = N'CF0002'",
              "SELECT * FROM OBJECTS WHERE CCFG = N'CF0002' AND CROB = N'DOOR-B' AND OSEQ = N'22'",
              "erp: ListTopObjects('CF0002', 'CF0002', 'DOOR-B', 'DOOR-B', 22, 22)(1, 0, 'N')"}},

@@ -1,4 +1,5 @@
 // Fails each database, ERP and file operation of a copy in turn.
+#include <map>
 #include <set>
 
 #include "rig/job_test.h"
@@ -51,8 +52,17 @@ class FaultSweep : public JobRig, public testing::TestWithParam<Scenario> {
     return keys;
   }
 
+  // A table tied to configurations copies them too.
+  std::map<std::string, Lines> RowsOfCopiedTables() {
+    std::map<std::string, Lines> rows;
+    for (const auto& name : {table, std::string("CONFIGURATIONS")}) {
+      rows[name] = Local().SortedRowsOf(name);
+    }
+    return rows;
+  }
+
   void ExpectAllArrived() {
-    EXPECT_EQ(Local().SortedRowsOf(table), undisturbedRows);
+    EXPECT_EQ(RowsOfCopiedTables(), undisturbedRows);
     EXPECT_THAT(RecordedKeys(), testing::IsSupersetOf(undisturbedKeys));
   }
 
@@ -70,8 +80,11 @@ class FaultSweep : public JobRig, public testing::TestWithParam<Scenario> {
   void ExpectReported(const std::string& operation, int exitCode) {
     EXPECT_TRUE(exitCode == 1 || exitCode == 2 || IsOnlyLogged(operation)) << exitCode;
     EXPECT_THAT(AllLogs(), HasSubstr(kInjectedFault));
-    EXPECT_EQ(Booked(table, "in_use"),
-              operation.starts_with("UPDATE tstables SET in_use = 0") ? "1" : "0");
+    // Only a flag whose release failed stays set.
+    for (const auto& name : std::set<std::string>{table, "CONFIGURATIONS"}) {
+      const auto release = "UPDATE tstables SET in_use = 0 WHERE tablename = N'" + name + "'";
+      EXPECT_EQ(Booked(name, "in_use"), operation.starts_with(release) ? "1" : "0") << name;
+    }
   }
 
   // A copy that closes its managers closes each one that it created also after a failure, and
@@ -105,7 +118,7 @@ class FaultSweep : public JobRig, public testing::TestWithParam<Scenario> {
 
   const std::string table = GetParam().table;
   bool closesManagers = false;
-  Lines undisturbedRows;
+  std::map<std::string, Lines> undisturbedRows;
   std::set<std::string> undisturbedKeys;
 
  private:
@@ -118,9 +131,9 @@ TEST_P(FaultSweep, EveryFailureIsReportedAndNoChangeIsLost) {
   const auto operations = Operations("");
   closesManagers = !Operations("erp: Close").empty() &&
                    Operations("erp: Close").size() == Operations("erp: create ").size();
-  undisturbedRows = Local().SortedRowsOf(table);
+  undisturbedRows = RowsOfCopiedTables();
   undisturbedKeys = RecordedKeys();
-  ASSERT_NE(undisturbedRows, rowsBefore);
+  ASSERT_NE(undisturbedRows[table], rowsBefore);
 
   for (std::size_t failing = 0; failing < operations.size() && !HasFailure(); ++failing) {
     SCOPED_TRACE(operations[failing]);

@@ -8,8 +8,6 @@
 namespace datacopy {
 namespace {
 
-// The configurations under this id are copied together with their contracts.
-constexpr int kContractsTableId = 60;
 constexpr int kNoWebDirectory = 2020;
 
 }  // namespace
@@ -114,9 +112,6 @@ void clsDataCopy::ReadZelkProperties(Integer tableId) {
 clsDataCopy::TableCopyResult clsDataCopy::RunTableCopy(Integer tableId) {
   fields_.counts = {};
   const auto table = run_.tableInfo.GetTableName(tableId);
-  if (tableId == kContractsTableId) {
-    fields_.CopyContractsPending = true;
-  }
   bool isTaken = false;
   if (!Succeeds([&] {
         isTaken = !bookkeeping_->IsTableInUse(table) && bookkeeping_->SetTableInUse(table);
@@ -131,10 +126,11 @@ clsDataCopy::TableCopyResult clsDataCopy::CopyFlaggedTable(Integer tableId,
                                                            const std::string& table) {
   const auto release = [&] { bookkeeping_->ClearTableInUse(table); };
   bool isCopied = false;
+  bool isHeld = false;
   try {
     isCopied = Succeeds([&] {
       events_.DataCopyStarted(Now(), tableId);
-      Dispatch(table);
+      isHeld = !DispatchUnlessHeld(table);
     });
   } catch (const std::exception&) {
     release();  // The failure could not even be logged.
@@ -145,7 +141,18 @@ clsDataCopy::TableCopyResult clsDataCopy::CopyFlaggedTable(Integer tableId,
     return TableCopyResult::Failed;
   }
   Succeeds(release);
-  return TableCopyResult::Copied;
+  return isHeld ? TableCopyResult::InUse : TableCopyResult::Copied;
+}
+
+// False when the copy needs a table that another job holds; it has then changed nothing.
+bool clsDataCopy::DispatchUnlessHeld(const std::string& table) {
+  try {
+    Dispatch(table);
+    return true;
+  } catch (const TableInUse& held) {
+    log_.WriteErrorLog(held);
+    return false;
+  }
 }
 
 void clsDataCopy::Dispatch(const std::string& table) {

@@ -33,6 +33,7 @@ class clsDataCopy {
   void ReadZelkProperties(Integer tableId);
   TableCopyResult RunTableCopy(Integer tableId);
   TableCopyResult CopyFlaggedTable(Integer tableId, const std::string& table);
+  bool DispatchUnlessHeld(const std::string& table);
   void Dispatch(const std::string& table);
   bool Succeeds(const std::function<void()>& step);
   DateTime Now() const;

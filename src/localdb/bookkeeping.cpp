@@ -11,12 +11,10 @@ constexpr const char* kInsertFlagRow = "INSERT INTO tstables(tablename,lutm,in_u
 // Some tools write this date, or an earlier one, for "none".
 bool IsAfterDayZero(const DateTime& date) { return FormatDbDateTime(date) > "1899-12-30 00:00:00"; }
 
-JavaDate FirstOf1970AtTimeOf(JavaDate now) {
-  const auto time = now.Local();
-  return JavaDate::FromLocal({1970, 1, 1, time.hours, time.minutes, time.seconds});
-}
-
 }  // namespace
+
+TableInUse::TableInUse(const std::string& description)
+    : Error(0, "Data Copy In Progress", description) {}
 
 Bookkeeping::Bookkeeping(Connection& connection, SqlText sql, const Clock& clock, DataLog& log,
                          Messages& messages)
@@ -49,9 +47,21 @@ void Bookkeeping::ClearTableInUse(const std::string& table) {
 }
 
 JavaDate Bookkeeping::GetTableLUTM(const std::string& table) {
+  const auto lutm = FindTableLUTM(table);
+  return lutm ? *lutm : NeverCopied();
+}
+
+std::optional<JavaDate> Bookkeeping::FindTableLUTM(const std::string& table) {
   const auto lutm = DateTimeOf(ReadField(table, "lutm"));
-  return lutm && IsAfterDayZero(*lutm) ? JavaDate::FromUtc(*lutm)
-                                       : FirstOf1970AtTimeOf(clock_.GetCurrentJavaDate());
+  if (lutm && IsAfterDayZero(*lutm)) {
+    return JavaDate::FromUtc(*lutm);
+  }
+  return std::nullopt;
+}
+
+JavaDate Bookkeeping::NeverCopied() const {
+  const auto time = clock_.GetCurrentJavaDate().Local();
+  return JavaDate::FromLocal({1970, 1, 1, time.hours, time.minutes, time.seconds});
 }
 
 void Bookkeeping::SetTableLUTM(const std::string& table, const std::string& dateExpression) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "localdb/sql_text.h"
@@ -9,6 +10,13 @@
 #include "support/messages.h"
 
 namespace datacopy {
+
+// Thrown by a copy that needs a table besides its own while another job holds that one, before
+// anything has changed. It is no failure: the job reports its own table in use.
+class TableInUse : public Error {
+ public:
+  explicit TableInUse(const std::string& description);
+};
 
 // What the job keeps about each table in `tstables`. Each write adds the table's row when it is
 // missing, and each operation throws when it fails, unless it says otherwise.
@@ -25,6 +33,13 @@ class Bookkeeping {
 
   // The instant up to which the table is current; 1 January 1970 when it was never copied.
   JavaDate GetTableLUTM(const std::string& table);
+
+  // The same, but none when the table has no row or no date in it.
+  std::optional<JavaDate> FindTableLUTM(const std::string& table);
+
+  // 1 January 1970 at the current time of day: the last-update time of a table never copied.
+  JavaDate NeverCopied() const;
+
   void SetTableLUTM(const std::string& table, const std::string& dateExpression);
 
   // 0 when the table has none.

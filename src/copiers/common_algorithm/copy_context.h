@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "erp/erp_company.h"
@@ -20,16 +19,6 @@ enum class SyncMethod { Full = 1, Incremental = 2 };
 struct JobFields {
   // Of the current table.
   CopyCounts counts;
-
-  // The next incremental copy of configurations is to be followed by that of their contracts.
-  bool CopyContractsPending = false;
-
-  // Where the period of that copy ended. No later copy of configurations in this run reads further:
-  // it would move their last-update time past contract changes that nobody has read.
-  std::optional<JavaDate> contractsEnd;
-
-  // That copy has begun and not succeeded, so the configurations' last-update time must not move.
-  bool contractsOverdue = false;
 };
 
 // What the job hands to a copier: the table to copy, the method, and everything to do it with.

@@ -67,40 +67,34 @@ void ApplyConfigurationChange(AuditCopy& audit, const AuditElement& element) {
   });
 }
 
-// The two copies read one period, and only the second stores its end. However the run ends in
-// between, the next one reads the contract changes again.
-void AuditCopyConfigurationsAndContracts(const CopyContext& context) {
-  context.job.contractsEnd = context.clock.GetCurrentJavaDate();
-  context.job.contractsOverdue = true;
-  AuditCopyConfigurationContracts(context, AuditCopyConfigurations(context));
-  context.job.contractsOverdue = false;
-  context.job.CopyContractsPending = false;
-}
-
-}  // namespace
-
+// Only the contracts copy stores the period's end as the last-update time.
 AuditPeriod AuditCopyConfigurations(const CopyContext& context) {
   std::optional<AuditPeriod> period;
   RunCopy(context, kConfigurations, SyncMethod::Incremental, [&](const TableCopy& copy) {
     AuditCopy audit(copy, [&] {
       period = PeriodUntilNow(context);
-      period->to = context.job.contractsEnd.value_or(period->to);
       return *period;
     });
     audit.ForEachElement(
         [&](const AuditElement& element) { ApplyConfigurationChange(audit, element); });
-    audit.Finish(context.job.contractsOverdue ? LastUpdateTime::Keep : LastUpdateTime::Move);
+    audit.Finish(LastUpdateTime::Keep);
   });
   return period.value();
+}
+
+}  // namespace
+
+// The two copies read one period. However the run ends in between, the next one reads the
+// contract changes again.
+void AuditCopyConfigurationsAndContracts(const CopyContext& context) {
+  AuditCopyConfigurationContracts(context, AuditCopyConfigurations(context));
 }
 
 void CopyConfigurations(const CopyContext& context) {
   if (context.IsFullCopy()) {
     PagedFullCopyTable(context, kConfigurations, {"ListAllConfigurations", {""}, CodeOf});
-  } else if (context.job.CopyContractsPending) {
-    AuditCopyConfigurationsAndContracts(context);
   } else {
-    AuditCopyConfigurations(context);
+    AuditCopyConfigurationsAndContracts(context);
   }
 }
 

@@ -7,6 +7,7 @@ namespace datacopy {
 namespace {
 
 constexpr int kNoServiceCenter = 100;
+constexpr const char* kConfigurationsTable = "CONFIGURATIONS";
 
 // When the local table cannot tell, that is logged and the result is empty.
 std::string getObjServiceCenter(const CopyContext& context, const std::string& configuration,
@@ -26,29 +27,51 @@ std::string getObjServiceCenter(const CopyContext& context, const std::string& c
   }
 }
 
+// The instant up to which the configurations are current, as their last copy stored it. Without
+// one, the table is read up to 1 January 1970, which finds nothing; the data log says why.
+JavaDate GetLUTMForConfigurations(const CopyContext& context) {
+  if (const auto lutm = context.bookkeeping.FindTableLUTM(kConfigurationsTable)) {
+    return *lutm;
+  }
+  context.log.WriteErrorLog(Error(kInvalidValue, "GetLUTMForConfigurations",
+                                  context.messages.GetText("SLBL0523", {context.tableName})));
+  return context.bookkeeping.NeverCopied();
+}
+
 }  // namespace
 
 void CopyDependentTable(const CopyContext& context, const TableDescriptor& table) {
   if (context.IsFullCopy()) {
     FullCopyTable(context, table);
   } else {
-    AuditCopyDependentTable(context, table, CopyConfigurationsFirst(context));
+    CopyConfigurationsFirst(context);
+    AuditCopyDependentTable(context, table);
   }
 }
 
-JavaDate CopyConfigurationsFirst(const CopyContext& context) {
+void CopyConfigurationsFirst(const CopyContext& context) {
+  auto& bookkeeping = context.bookkeeping;
+  if (!bookkeeping.SetTableInUse(kConfigurationsTable)) {
+    throw TableInUse(context.messages.GetText("SLBL0522", {context.tableName}));
+  }
   auto configurations = context;
-  configurations.tableName = "CONFIGURATIONS";
-  return AuditCopyConfigurations(configurations).to;
+  configurations.tableName = kConfigurationsTable;
+  try {
+    AuditCopyConfigurationsAndContracts(configurations);
+  } catch (const std::exception&) {
+    bookkeeping.ClearTableInUse(kConfigurationsTable);
+    throw;
+  }
+  bookkeeping.ClearTableInUse(kConfigurationsTable);
 }
 
 void AuditCopyDependentTable(const CopyContext& context, const TableDescriptor& table,
-                             JavaDate configurationsEnd,
                              const std::function<void(AuditCopy&, const AuditElement&)>& apply) {
   context.job.counts = {};  // The job reports the table's own counts, not the configurations'.
   RunCopy(context, table, SyncMethod::Incremental, [&](const TableCopy& copy) {
     AuditCopy audit(copy, [&] {
-      return AuditPeriod{context.bookkeeping.GetTableLUTM(context.tableName), configurationsEnd};
+      return AuditPeriod{context.bookkeeping.GetTableLUTM(context.tableName),
+                         GetLUTMForConfigurations(context)};
     });
     audit.ForEachElement([&](const AuditElement& element) {
       const auto configuration = ToInvariantText(element.currentObject->Get("getConfiguration"));

@@ -11,13 +11,14 @@ namespace datacopy {
 // Copies a dependent table that has no logic of its own, by the method that the job asks for.
 void CopyDependentTable(const CopyContext& context, const TableDescriptor& table);
 
-// Brings "CONFIGURATIONS" up to date, without its in-use flag and without contracts, and gives the
-// instant up to which it did.
-JavaDate CopyConfigurationsFirst(const CopyContext& context);
+// Brings "CONFIGURATIONS" and their contracts up to date under the in-use flag of "CONFIGURATIONS",
+// which every job that copies them takes. Throws TableInUse, before anything is copied, when
+// another job holds it.
+void CopyConfigurationsFirst(const CopyContext& context);
 
-// The table's own changes, up to that instant.
+// The table's own changes, up to the last-update time of "CONFIGURATIONS".
 void AuditCopyDependentTable(
-    const CopyContext& context, const TableDescriptor& table, JavaDate configurationsEnd,
+    const CopyContext& context, const TableDescriptor& table,
     const std::function<void(AuditCopy&, const AuditElement&)>& apply = &AuditCopy::Apply);
 
 }  // namespace datacopy

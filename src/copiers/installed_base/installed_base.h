@@ -13,9 +13,9 @@ void CopyObjectRelations(const CopyContext& context);
 void CopyObjects(const CopyContext& context);
 void CopyTaxRates(const CopyContext& context);
 
-// The incremental copy of configurations alone. Gives the period that it read, whose end it stores
-// as the last-update time unless contracts are overdue.
-AuditPeriod AuditCopyConfigurations(const CopyContext& context);
+// The incremental copy of configurations, followed by that of their contracts over the same
+// period. Their shared last-update time moves to its end only once both have read it.
+void AuditCopyConfigurationsAndContracts(const CopyContext& context);
 
 // Applies the period's contract changes to the configurations table, adding to the counts so far,
 // and stores the period's end as the last-update time.

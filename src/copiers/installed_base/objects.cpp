@@ -105,11 +105,11 @@ void CopyObjects(const CopyContext& context) {
     }
     return;
   }
-  const auto configurationsEnd = CopyConfigurationsFirst(context);
+  CopyConfigurationsFirst(context);
   if (TableFilterFlag == kAllObjectsFlag) {
-    AuditCopyDependentTable(context, kObjects, configurationsEnd);
+    AuditCopyDependentTable(context, kObjects);
   } else if (TableFilterFlag == kTopObjectsFlag) {
-    AuditCopyDependentTable(context, TopObjects(), configurationsEnd, ApplyTopObjectChange);
+    AuditCopyDependentTable(context, TopObjects(), ApplyTopObjectChange);
   }
 }
 
