@@ -375,8 +375,7 @@ CREATE TABLE CONTACTS (
 
 -- The table list ---------------------------------------------------------------------------------
 --
--- A group's tables are copied in the order of their rows in tstreenodes. Id 60 makes the job copy
--- contracts with the configurations, which must come before the tables tied to them.
+-- A group's tables are copied in the order of their rows in tstreenodes.
 
 CREATE TEMPORARY TABLE shipped (tableid INTEGER, tablename VARCHAR(64), title VARCHAR(128));
 INSERT INTO shipped VALUES
