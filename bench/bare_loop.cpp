@@ -29,6 +29,12 @@ Statement Prepare(const File& file, const char* sql) {
   return {statement, sqlite3_finalize};
 }
 
+void Execute(const File& file, const char* sql) {
+  if (sqlite3_exec(file.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    throw std::runtime_error(sqlite3_errmsg(file.get()));
+  }
+}
+
 // Runs the statement with the first columns of the row as its parameters.
 void Commit(const Statement& statement, const Statement& row) {
   for (int column = 0; column < sqlite3_bind_parameter_count(statement.get()); ++column) {
@@ -112,16 +118,17 @@ void CopyAddressesBare(const std::filesystem::path& erpStore,
                        const std::filesystem::path& localDatabase) {
   const auto erp = Open(erpStore, SQLITE_OPEN_READONLY);
   const auto local = Open(localDatabase, SQLITE_OPEN_READWRITE);
-  sqlite3_exec(local.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr,
-               nullptr, nullptr);
+  Execute(local, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   const auto list = Prepare(erp, "SELECT * FROM Addresses ORDER BY AddressCode");
   const auto remove = Prepare(local, "DELETE FROM ADDRESSES WHERE CADR = ?");
   const auto insert =
       Prepare(local, "INSERT INTO ADDRESSES VALUES (100, ?,?,?,?,?,?,?,?,?,?,?,?,?,?,?, 0)");
+  Execute(local, "UPDATE ADDRESSES SET UPD_FLAG = 1 WHERE COMP = 100");
   while (sqlite3_step(list.get()) == SQLITE_ROW) {
     Commit(remove, list);
     Commit(insert, list);
   }
+  Execute(local, "DELETE FROM ADDRESSES WHERE UPD_FLAG = 1");
 }
 
 void CopyAddressesBareOverOdbc(const std::filesystem::path& erpStore,

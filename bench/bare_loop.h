@@ -5,8 +5,9 @@
 
 namespace datacopy::bench {
 
-// The floor of a full copy of addresses: reads the ERP's rows and commits a delete and an insert
-// for each, both prepared once, with the job's settings and nothing else.
+// The floor of a full copy of addresses, over rows that are there: with the job's settings and the
+// statements of its full copy, and nothing else. It marks the rows, commits a delete and an insert
+// for each of the ERP's rows, both prepared once, and deletes the rows still marked.
 void CopyAddressesBare(const std::filesystem::path& erpStore,
                        const std::filesystem::path& localDatabase);
 
