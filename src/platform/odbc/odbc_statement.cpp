@@ -45,8 +45,8 @@ std::int64_t OdbcStatement::Execute(const Row& values) {
 }
 
 SQLRETURN OdbcStatement::Send(const std::string& sql) {
-  auto text = ToUtf16(sql);
-  return handle_.Check(SQLExecDirectW(handle_.Get(), OdbcText(text), SQL_NTS));
+  AssignUtf16(text_, sql);
+  return handle_.Check(SQLExecDirectW(handle_.Get(), OdbcText(text_), SQL_NTS));
 }
 
 std::int64_t OdbcStatement::RowsAffected(SQLRETURN result) {

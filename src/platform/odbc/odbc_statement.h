@@ -28,6 +28,7 @@ class OdbcStatement final : public PreparedStatement {
   OdbcHandle handle_;
   std::vector<Column> parameters_;
   std::vector<OdbcParameter> bound_;  // Bound to the statement, and reused from row to row.
+  std::u16string text_;               // The last text sent, in a buffer reused from text to text.
 };
 
 }  // namespace datacopy

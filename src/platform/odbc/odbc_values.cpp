@@ -147,9 +147,12 @@ OdbcParameter::Binding OdbcParameter::Hold(const Column& column, const Value& va
     whole_ = static_cast<SQLINTEGER>(*whole);
     return {SQL_C_SLONG, SQL_INTEGER, 0, &whole_, sizeof whole_};
   }
-  // Copied into the buffer that is there, so that it stays in place while it is large enough.
-  const auto text = ToUtf16(ToInvariantText(value));
-  text_.assign(text.data(), text.size());
+  // Put into the buffer that is there, so that it stays in place while it is large enough.
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    AssignUtf16(text_, *text);
+  } else {
+    AssignUtf16(text_, ToInvariantText(value));
+  }
   length_ = IsNull(value) ? SQL_NULL_DATA : static_cast<SQLLEN>(text_.size() * sizeof(char16_t));
   // One size for all short texts, so that the server keeps one plan for the statement.
   const auto bufferLength = static_cast<SQLLEN>(text_.capacity() * sizeof(char16_t));

@@ -1,5 +1,6 @@
 #include "platform/odbc/wide_text.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/text.h"
@@ -10,6 +11,7 @@ namespace {
 constexpr char32_t kHighSurrogates = 0xD800;
 constexpr char32_t kLowSurrogates = 0xDC00;
 constexpr char32_t kFirstPairedCode = 0x10000;
+constexpr unsigned char kFirstMultibyte = 0x80;
 
 bool IsAmong(char32_t surrogates, char32_t unit) { return (unit & ~0x3FFU) == surrogates; }
 
@@ -36,19 +38,45 @@ void AppendUtf8(std::string& text, char32_t code) {
   }
 }
 
+std::size_t AsciiLength(std::string_view text) {
+  const auto isMultibyte = [](char byte) {
+    return static_cast<unsigned char>(byte) >= kFirstMultibyte;
+  };
+  return static_cast<std::size_t>(std::ranges::find_if(text, isMultibyte) - text.begin());
+}
+
+// Gives the place after the character's units.
+char16_t* PutUtf16(char16_t* unit, char32_t code) {
+  if (code < kFirstPairedCode) {
+    *unit++ = static_cast<char16_t>(code);
+  } else {
+    *unit++ = static_cast<char16_t>(kHighSurrogates + ((code - kFirstPairedCode) >> 10U));
+    *unit++ = static_cast<char16_t>(kLowSurrogates + (code & 0x3FFU));
+  }
+  return unit;
+}
+
 }  // namespace
 
 std::u16string ToUtf16(std::string_view text) {
   std::u16string wide;
-  for (const char32_t code : DecodeUtf8(text)) {
-    if (code < kFirstPairedCode) {
-      wide += static_cast<char16_t>(code);
-    } else {
-      wide += static_cast<char16_t>(kHighSurrogates + ((code - kFirstPairedCode) >> 10U));
-      wide += static_cast<char16_t>(kLowSurrogates + (code & 0x3FFU));
-    }
-  }
+  AssignUtf16(wide, text);
   return wide;
+}
+
+// Most texts are ASCII throughout, or for long: that part needs no decoding.
+void AssignUtf16(std::u16string& wide, std::string_view text) {
+  const auto ascii = AsciiLength(text);
+  const auto others = DecodeUtf8(text.substr(ascii));
+  const auto paired =
+      std::ranges::count_if(others, [](char32_t code) { return code >= kFirstPairedCode; });
+  wide.resize(ascii + others.size() + static_cast<std::size_t>(paired));
+  auto* unit = std::ranges::transform(text.substr(0, ascii), wide.data(), [](char byte) {
+                 return static_cast<char16_t>(byte);
+               }).out;
+  for (const char32_t code : others) {
+    unit = PutUtf16(unit, code);
+  }
 }
 
 std::string ToUtf8(std::u16string_view text) {
