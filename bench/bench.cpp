@@ -49,6 +49,25 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// The ratios of the rounds of a measurement: their median and how far they spread.
+struct Ratios {
+  explicit Ratios(std::vector<double> ratios) : rounds(ratios.size()) {
+    std::ranges::sort(ratios);
+    median = ratios[rounds / 2];
+    lowest = ratios.front();
+    firstQuarter = ratios[rounds / 4];
+    lastQuarter = ratios[rounds - 1 - rounds / 4];
+    highest = ratios.back();
+  }
+
+  std::size_t rounds;
+  double median;
+  double lowest;
+  double firstQuarter;  // The ratio below which a quarter of the rounds lie.
+  double lastQuarter;   // The ratio above which a quarter of the rounds lie.
+  double highest;
+};
+
 class Site : public Workspace {
  public:
   Site(const Subject& subject, int records) : subject_(subject) {
@@ -107,37 +126,45 @@ class ServerSite : public Site {
   rig::PostgresDatabase server_;
 };
 
-// The median ratio of two timings taken in turns, so that a drifting machine slows both alike.
-double MedianRatio(int rounds, const std::function<double()>& measured,
-                   const std::function<double()>& reference) {
+// The ratios of two timings taken in turns, so that a drifting machine slows both alike. Every
+// other round runs the reference first, so that neither always follows the other.
+Ratios TakeTurns(int rounds, const std::function<double()>& measured,
+                 const std::function<double()>& reference) {
   std::vector<double> ratios;
   std::vector<double> seconds;
   for (int round = 0; round < rounds; ++round) {
+    const bool referenceFirst = round % 2 == 1;
+    const double before = referenceFirst ? reference() : 0;
     seconds.push_back(measured());
-    ratios.push_back(seconds.back() / reference());
+    ratios.push_back(seconds.back() / (referenceFirst ? before : reference()));
   }
   std::printf("%8.3f s  ", Median(seconds));
-  return Median(ratios);
+  return Ratios(std::move(ratios));
 }
 
 class Report {
  public:
-  void Ratio(const std::string& work, double ratio, double limit) {
-    Line(work, ratio, limit, "x ");
+  // The median is held to the limit.
+  void Ratio(const std::string& work, const Ratios& ratios, double limit) {
+    Line(work, ratios.median, limit, "x ");
+    std::printf("  middle half %.2f-%.2f, all %.2f-%.2f, %zu rounds\n", ratios.firstQuarter,
+                ratios.lastQuarter, ratios.lowest, ratios.highest, ratios.rounds);
+    std::fflush(stdout);
   }
 
   void Memory(const std::string& work, double megabytes, double limit) {
     std::printf("%12s", "");
     Line("peak memory, " + work, megabytes, limit, "MB");
+    std::printf("\n");
+    std::fflush(stdout);
   }
 
   bool AllHold() const { return allHold_; }
 
  private:
   void Line(const std::string& work, double value, double limit, const char* unit) {
-    std::printf("%-72s %7.2f %s (limit %6.2f) %s\n", work.c_str(), value, unit, limit,
+    std::printf("%-72s %7.2f %s (limit %6.2f) %s", work.c_str(), value, unit, limit,
                 value <= limit ? "ok" : "MISSED");
-    std::fflush(stdout);
     allHold_ = allHold_ && value <= limit;
   }
 
@@ -150,10 +177,8 @@ void MeasureFullCopy(Report& report) {
   const auto bare = [&] {
     return SecondsOf([&] { CopyAddressesBare(site.Path("erp.db"), site.Path("local.db")); });
   };
-  report.Ratio("full copy of 100,000 addresses / bare loop",
-               MedianRatio(
-                   7, [&] { return site.Copy(kFull, 1).seconds; }, bare),
-               1.10);
+  const auto job = [&] { return site.Copy(kFull, 1).seconds; };
+  report.Ratio("full copy of 100,000 addresses / bare loop", TakeTurns(15, job, bare), 1.10);
 }
 
 // Gives the site with the table filled.
@@ -174,7 +199,7 @@ void MeasureManyChanges(Report& report, const Subject& subject) {
     site->ChangeEvery(1);
   }
   Measurement last;
-  const auto ratio = MedianRatio(
+  const auto ratio = TakeTurns(
       3, [&] { return (last = large.Copy(kIncremental, 1)).seconds; },
       [&] { return 10 * small.Copy(kIncremental, 1).seconds; });
   report.Ratio("cost per change, 100,000 / 10,000 " + subject.source, ratio, 1.3);
@@ -187,7 +212,7 @@ void MeasureFewChanges(Report& report, Site& millionAddresses) {
   small.Copy(kFull, 2);
   small.ChangeEvery(100);
   millionAddresses.ChangeEvery(10'000);
-  const auto ratio = MedianRatio(
+  const auto ratio = TakeTurns(
       21, [&] { return millionAddresses.Copy(kIncremental, 2).seconds; },
       [&] { return small.Copy(kIncremental, 2).seconds; });
   report.Ratio("100 changes, on 1,000,000 / on 10,000 addresses", ratio, 1.5);
@@ -212,7 +237,7 @@ class LongTrailSite : public Site {
 void MeasureOneChangeBesideALongTrail(Report& report) {
   LongTrailSite small(10'000);
   LongTrailSite large(1'000'000);
-  const auto ratio = MedianRatio(
+  const auto ratio = TakeTurns(
       21, [&] { return large.CopyTheChange(); }, [&] { return small.CopyTheChange(); });
   report.Ratio("one change, beside 1,000,000 / 10,000 trail rows before its period", ratio, 1.5);
 }
@@ -223,10 +248,9 @@ void MeasureFullCopyOnServer(Report& report) {
     return SecondsOf(
         [&] { CopyAddressesBareOverOdbc(site.Path("erp.db"), site.Local().ConnectionString()); });
   };
+  const auto job = [&] { return site.Copy(kFull, 2).seconds; };
   report.Ratio("full copy of 100,000 addresses / bare loop, on PostgreSQL",
-               MedianRatio(
-                   5, [&] { return site.Copy(kFull, 2).seconds; }, bare),
-               1.10);
+               TakeTurns(11, job, bare), 1.10);
 }
 
 void MeasureFewChangesOnServer(Report& report) {
@@ -234,7 +258,7 @@ void MeasureFewChangesOnServer(Report& report) {
   ServerSite large(1'000'000);
   small.ChangeEvery(100);
   large.ChangeEvery(10'000);
-  const auto ratio = MedianRatio(
+  const auto ratio = TakeTurns(
       21, [&] { return large.Copy(kIncremental, 2).seconds; },
       [&] { return small.Copy(kIncremental, 2).seconds; });
   report.Ratio("100 changes, on 1,000,000 / on 10,000 addresses, on PostgreSQL", ratio, 1.5);
