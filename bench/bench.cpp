@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <functional>
 
+#include <unistd.h>
+
 #include "bare_loop.h"
 #include "platform/text.h"
 #include "rig/workspace.h"
@@ -47,6 +49,12 @@ double SecondsOf(const std::function<void()>& work) {
 double Median(std::vector<double> values) {
   std::ranges::sort(values);
   return values[values.size() / 2];
+}
+
+// Flushes what earlier work left to write, so that the disk does not write it back during the next.
+double SettledSecondsOf(const std::function<void()>& work) {
+  sync();
+  return SecondsOf(work);
 }
 
 // The ratios of the rounds of a measurement: their median and how far they spread.
@@ -96,7 +104,8 @@ class Site : public Workspace {
     const rig::Lines command{"time", "-f", "%M", DATACOPY_EXECUTABLE,
                              Join(Fields(subject_.table, method, platform), "{}")};
     rig::ProcessResult result;
-    const double seconds = SecondsOf([&] { result = rig::ChildProcess(command, Path("")).Wait(); });
+    const double seconds =
+        SettledSecondsOf([&] { result = rig::ChildProcess(command, Path("")).Wait(); });
     if (result.exitCode != 0) {
       throw std::runtime_error("The copy failed: " + result.errors + AllLogs());
     }
@@ -119,7 +128,17 @@ class ServerSite : public Site {
     server_.Run(
         "INSERT INTO ADDRESSES (COMP, CADR, UPD_FLAG) SELECT 100, lpad(i::text, 7, '0'), 0 "
         "FROM generate_series(1, " +
-        std::to_string(records) + ") i; ANALYZE ADDRESSES");
+        std::to_string(records) +
+        ") i; ANALYZE ADDRESSES; "
+        "ALTER TABLE ADDRESSES SET (autovacuum_enabled = false)");
+  }
+
+  // A full copy leaves a dead row version for each row it marks and each it deletes. The server
+  // clears them, and writes its changed pages, only when told: so each copy starts from the same
+  // table and meets no vacuum or checkpoint at a moment of chance.
+  void Settle() {
+    server_.Run("VACUUM ADDRESSES");
+    server_.Run("CHECKPOINT");
   }
 
  private:
@@ -175,7 +194,7 @@ void MeasureFullCopy(Report& report) {
   Site site(kAddresses, 100'000);
   site.Copy(kFull, 1);
   const auto bare = [&] {
-    return SecondsOf([&] { CopyAddressesBare(site.Path("erp.db"), site.Path("local.db")); });
+    return SettledSecondsOf([&] { CopyAddressesBare(site.Path("erp.db"), site.Path("local.db")); });
   };
   const auto job = [&] { return site.Copy(kFull, 1).seconds; };
   report.Ratio("full copy of 100,000 addresses / bare loop", TakeTurns(15, job, bare), 1.10);
@@ -245,10 +264,14 @@ void MeasureOneChangeBesideALongTrail(Report& report) {
 void MeasureFullCopyOnServer(Report& report) {
   ServerSite site(100'000);
   const auto bare = [&] {
-    return SecondsOf(
+    site.Settle();
+    return SettledSecondsOf(
         [&] { CopyAddressesBareOverOdbc(site.Path("erp.db"), site.Local().ConnectionString()); });
   };
-  const auto job = [&] { return site.Copy(kFull, 2).seconds; };
+  const auto job = [&] {
+    site.Settle();
+    return site.Copy(kFull, 2).seconds;
+  };
   report.Ratio("full copy of 100,000 addresses / bare loop, on PostgreSQL",
                TakeTurns(11, job, bare), 1.10);
 }
