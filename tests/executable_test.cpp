@@ -57,7 +57,29 @@ class Executable : public testing::Test, public Workspace {
   }
 
   std::string ExitCodes() const { return ReplaceAll(ReadFile(Path("ended")), "\n", ""); }
+
+  std::string ContractOf(const std::string& configuration) {
+    return Local().Single("SELECT CSCO FROM CONFIGURATIONS WHERE CCFG = '" + configuration + "'");
+  }
 };
+
+// The synchronisation and table statuses that a run's output gives for one table id.
+Lines StatusesOf(const std::string& output, const std::string& tableId) {
+  Lines statuses;
+  for (const auto& call : Split(output, "\n")) {
+    const auto fields = Split(call, "\t");
+    if ((fields[0] == "UpdateSyncStatus" && fields[1] == tableId) ||
+        (fields[0] == "UpdateStatusByTable" && fields[2] == tableId)) {
+      statuses.push_back(call);
+    }
+  }
+  return statuses;
+}
+
+Lines CopiedStatuses(const std::string& tableId) {
+  return {"UpdateSyncStatus\t" + tableId + "\t1", "UpdateStatusByTable\t7\t" + tableId + "\t2\t",
+          "UpdateSyncStatus\t" + tableId + "\t2", "UpdateStatusByTable\t7\t" + tableId + "\t4\t"};
+}
 
 TEST_F(Executable, JoinsItsArgumentsAndWorksRelativeToItsDirectory) {
   const auto result = ChildProcess({DATACOPY_EXECUTABLE, "Provider=SQLite;Data",
@@ -102,6 +124,43 @@ TEST_F(Executable, ARegionalFormatShowsInTheRecordsButNotInTheStatements) {
   EXPECT_THAT(Records("PRICEBOOKS"), Contains("D SERV,ROPE-8MM,EUR,0,5,2023-01-01 00:00:00"));
   EXPECT_THAT(Local().Rows("SELECT * FROM PRICEBOOKS WHERE MIQT = 0.5"), IsEmpty());
   EXPECT_EQ(StartupLog(), "");
+}
+
+// The configurations and the tables tied to them have the ids 60 to 65.
+TEST_F(Executable, ATableHeldOffByTheConfigurationsIsReportedLikeATableInUse) {
+  ASSERT_EQ(Start(Fields(kWholeGroup, kFull)).Wait().exitCode, 0) << AllLogs();
+  Erp().Run("BEGIN;" + ReadProjectFolder("sample/changes") + "COMMIT;");
+  Local().Run("UPDATE tstables SET in_use = 1 WHERE tablename = 'CONFIGURATIONS'");
+  const auto installedBase = [&] {
+    return Local().Rows("SELECT lutm, in_use FROM tstables WHERE tableid BETWEEN 60 AND 65");
+  };
+  const auto before = installedBase();
+
+  const auto objects = Start(Fields("OBJECTS", kIncremental)).Wait();
+  EXPECT_EQ(objects.exitCode, 3);
+  EXPECT_THAT(Split(objects.output, "\n"),
+              ElementsAre(testing::MatchesRegex("writeToMessageBox\t..:..:..\tSkipped Objects "
+                                                "\\(ERP62\\): another job is copying it.*"),
+                          "UpdateStatusByTable\t7\t62\t8\t", ""));
+  EXPECT_THAT(DataLog("OBJECTS"), HasSubstr("OBJECTS was not copied: it needs CONFIGURATIONS"));
+
+  const auto group = Start(Fields(kWholeGroup, kIncremental)).Wait();
+  EXPECT_EQ(group.exitCode, 3);
+  for (const auto& tableId : Local().Rows("SELECT tableid FROM tstreenodes")) {
+    const bool isHeldOff = tableId >= "60" && tableId <= "65";
+    EXPECT_EQ(
+        StatusesOf(group.output, tableId),
+        isHeldOff ? Lines{"UpdateStatusByTable\t7\t" + tableId + "\t8\t"} : CopiedStatuses(tableId))
+        << tableId;
+  }
+  EXPECT_EQ(installedBase(), before);
+  EXPECT_EQ(ContractOf("CF0002"), "SC02");
+
+  Local().Run("UPDATE tstables SET in_use = 0 WHERE tablename = 'CONFIGURATIONS'");
+  const auto copied = Start(Fields("OBJECTS", kIncremental)).Wait();
+  EXPECT_EQ(copied.exitCode, 0) << AllLogs();
+  EXPECT_EQ(StatusesOf(copied.output, "62"), CopiedStatuses("62"));
+  EXPECT_EQ(ContractOf("CF0002"), "SC05");
 }
 
 TEST_F(Executable, AKilledFullCopyIsMadeGoodByTheNext) {

@@ -125,46 +125,65 @@ clsDataCopy::TableCopyResult clsDataCopy::RunTableCopy(Integer tableId) {
 clsDataCopy::TableCopyResult clsDataCopy::CopyFlaggedTable(Integer tableId,
                                                            const std::string& table) {
   const auto release = [&] { bookkeeping_->ClearTableInUse(table); };
-  bool isCopied = false;
-  bool isHeld = false;
+  auto result = TableCopyResult::Failed;
   try {
-    isCopied = Succeeds([&] {
-      events_.DataCopyStarted(Now(), tableId);
-      isHeld = !DispatchUnlessHeld(table);
-    });
+    result = CopyUnlessFirstTableHeld(tableId, table);
   } catch (const std::exception&) {
     release();  // The failure could not even be logged.
     throw;
   }
-  if (!isCopied) {
+  if (result == TableCopyResult::Failed) {
     release();
+  } else {
+    Succeeds(release);
+  }
+  return result;
+}
+
+// A copy that brings another table up to date first holds that table's flag from before it starts.
+// While another job holds it, the table is in use like one whose own flag is held: nothing has been
+// done or reported yet.
+clsDataCopy::TableCopyResult clsDataCopy::CopyUnlessFirstTableHeld(Integer tableId,
+                                                                   const std::string& table) {
+  const auto* copier = FindCopier(table);
+  if (copier == nullptr || copier->firstTable == nullptr ||
+      run_.settings.syncMethod != SyncMethod::Incremental) {
+    return StartCopy(tableId, table, copier, nullptr);
+  }
+  std::optional<HeldFlag> firstFlag;
+  if (!Succeeds([&] { firstFlag.emplace(*bookkeeping_, copier->firstTable); })) {
     return TableCopyResult::Failed;
   }
-  Succeeds(release);
-  return isHeld ? TableCopyResult::InUse : TableCopyResult::Copied;
-}
-
-// False when the copy needs a table that another job holds; it has then changed nothing.
-bool clsDataCopy::DispatchUnlessHeld(const std::string& table) {
-  try {
-    Dispatch(table);
-    return true;
-  } catch (const TableInUse& held) {
-    log_.WriteErrorLog(held);
-    return false;
+  if (!firstFlag->IsHeld()) {
+    log_.WriteErrorLog(TableInUse(run_.messages.GetText("SLBL0522", {table, firstFlag->Table()})));
+    return TableCopyResult::InUse;
   }
+  const auto result = StartCopy(tableId, table, copier, &*firstFlag);
+  // The copy has released it already, unless it failed before it came to that table.
+  return Succeeds([&] { firstFlag->Release(); }) ? result : TableCopyResult::Failed;
 }
 
-void clsDataCopy::Dispatch(const std::string& table) {
-  const auto copier = FindCopier(table);
+clsDataCopy::TableCopyResult clsDataCopy::StartCopy(Integer tableId, const std::string& table,
+                                                    const Copier* copier,
+                                                    HeldFlag* firstTableFlag) {
+  const bool isCopied = Succeeds([&] {
+    events_.DataCopyStarted(Now(), tableId);
+    Dispatch(table, copier, firstTableFlag);
+  });
+  return isCopied ? TableCopyResult::Copied : TableCopyResult::Failed;
+}
+
+void clsDataCopy::Dispatch(const std::string& table, const Copier* copier,
+                           HeldFlag* firstTableFlag) {
   if (copier == nullptr) {
     run_.platform.process.ShowMessageBox(run_.messages.GetText("SLBL0302"));
     return;
   }
   // Before anything changes: the count entry is written only after the last-update time has moved.
   log_.RequireWritable();
-  copier({table, run_.settings.syncMethod, fields_, erp_, *LocalConnection, sql_, *bookkeeping_,
-          document_, log_, run_.messages, run_.platform.clock});
+  copier->copy({table, run_.settings.syncMethod, fields_, erp_, *LocalConnection, sql_,
+                *bookkeeping_, document_, log_, run_.messages, run_.platform.clock,
+                firstTableFlag});
   const auto& counts = fields_.counts;
   if (!sql_.IsOracle() && counts.InsertedCount + counts.UpdatedCount + counts.DeletedCount > 0) {
     bookkeeping_->UpdateTableStatistics(table);

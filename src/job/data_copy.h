@@ -33,8 +33,10 @@ class clsDataCopy {
   void ReadZelkProperties(Integer tableId);
   TableCopyResult RunTableCopy(Integer tableId);
   TableCopyResult CopyFlaggedTable(Integer tableId, const std::string& table);
-  bool DispatchUnlessHeld(const std::string& table);
-  void Dispatch(const std::string& table);
+  TableCopyResult CopyUnlessFirstTableHeld(Integer tableId, const std::string& table);
+  TableCopyResult StartCopy(Integer tableId, const std::string& table, const Copier* copier,
+                            HeldFlag* firstTableFlag);
+  void Dispatch(const std::string& table, const Copier* copier, HeldFlag* firstTableFlag);
   bool Succeeds(const std::function<void()>& step);
   DateTime Now() const;
 

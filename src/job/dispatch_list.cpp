@@ -29,12 +29,12 @@ const std::map<std::string_view, Copier> kDispatchList{
     {"warehouses", CopyWarehouses},
     {"employees", CopyEmployees},
     {"serviceemployees", CopyServiceEmployees},
-    {"objects", CopyObjects},
+    {"objects", {CopyObjects, kConfigurationsTable}},
     {"objectgroup", CopyObjectGroups},
-    {"objectrelations", CopyObjectRelations},
+    {"objectrelations", {CopyObjectRelations, kConfigurationsTable}},
     {"configurations", CopyConfigurations},
-    {"configurationtopobjects", CopyConfigurationTopObjects},
-    {"configurationversions", CopyConfigurationVersions},
+    {"configurationtopobjects", {CopyConfigurationTopObjects, kConfigurationsTable}},
+    {"configurationversions", {CopyConfigurationVersions, kConfigurationsTable}},
     {"serviceitems", CopyServiceItemData},
     {"soldtobusinesspartners", CopySoldToBusinessPartners},
     {"addresses", CopyAddresses},
@@ -64,14 +64,14 @@ const std::map<std::string_view, Copier> kDispatchList{
     {"currencyrates", CopyCurrencyRates},
     {"costcomponents", CopyCostComponents},
     {"productcategorytaxmatrix", CopyProductCategoryTaxMatrix},
-    {"taxrates", CopyTaxRates},
+    {"taxrates", {CopyTaxRates, kConfigurationsTable}},
 };
 
 }  // namespace
 
-Copier FindCopier(std::string_view tableName) {
+const Copier* FindCopier(std::string_view tableName) {
   const auto found = kDispatchList.find(ToLower(tableName));
-  return found != kDispatchList.end() ? found->second : nullptr;
+  return found != kDispatchList.end() ? &found->second : nullptr;
 }
 
 }  // namespace datacopy

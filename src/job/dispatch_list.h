@@ -7,6 +7,6 @@
 namespace datacopy {
 
 // The copier of a table name in any mix of cases, or null when there is none.
-Copier FindCopier(std::string_view tableName);
+const Copier* FindCopier(std::string_view tableName);
 
 }  // namespace datacopy

@@ -1,5 +1,7 @@
 #include "localdb/bookkeeping.h"
 
+#include <utility>
+
 #include "platform/recordset.h"
 #include "support/numbers.h"
 
@@ -122,6 +124,25 @@ Long Bookkeeping::ReadFlag(const std::string& table, const char* column, const c
     return IsNull(flag) ? 0 : ToWhole<Long>(RequireNumber(flag, column));
   } catch (const std::exception& failure) {
     throw log_.Escalate(failure, "Data Copy In Progress", messages_.GetText(failureKey, {table}));
+  }
+}
+
+HeldFlag::HeldFlag(Bookkeeping& bookkeeping, std::string table)
+    : bookkeeping_(bookkeeping),
+      table_(std::move(table)),
+      isHeld_(bookkeeping_.SetTableInUse(table_)) {}
+
+HeldFlag::~HeldFlag() {
+  try {
+    Release();
+  } catch (const std::exception&) {
+    // Only a job that cannot write its data log gets here, and that is the failure to report.
+  }
+}
+
+void HeldFlag::Release() {
+  if (std::exchange(isHeld_, false)) {
+    bookkeeping_.ClearTableInUse(table_);
   }
 }
 

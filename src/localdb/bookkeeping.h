@@ -11,8 +11,8 @@
 
 namespace datacopy {
 
-// Thrown by a copy that needs a table besides its own while another job holds that one, before
-// anything has changed. It is no failure: the job reports its own table in use.
+// Why a table was not copied: another job holds a table that its copy needs. It is no failure: the
+// job reports its own table in use.
 class TableInUse : public Error {
  public:
   explicit TableInUse(const std::string& description);
@@ -62,6 +62,28 @@ class Bookkeeping {
   const Clock& clock_;
   DataLog& log_;
   Messages& messages_;
+};
+
+// The flag of a table besides the one that the job copies, held for part of that copy. It is
+// cleared once: by the first `Release`, or else when it ends, where a failure goes unreported.
+class HeldFlag {
+ public:
+  // Tests and sets the flag; `IsHeld` tells whether it was free.
+  HeldFlag(Bookkeeping& bookkeeping, std::string table);
+  HeldFlag(const HeldFlag&) = delete;
+  HeldFlag& operator=(const HeldFlag&) = delete;
+  ~HeldFlag();
+
+  bool IsHeld() const { return isHeld_; }
+  const std::string& Table() const { return table_; }
+
+  // Clears the flag, unless it is cleared already. A failure is thrown, and not tried again.
+  void Release();
+
+ private:
+  Bookkeeping& bookkeeping_;
+  std::string table_;
+  bool isHeld_;
 };
 
 }  // namespace datacopy

@@ -34,12 +34,25 @@ struct CopyContext {
   DataLog& log;
   Messages& messages;
   const Clock& clock;
+  // The flag of the copier's first table, which the job has taken for this copy; else null.
+  HeldFlag* firstTableFlag = nullptr;
 
   bool IsFullCopy() const { return syncMethod == SyncMethod::Full; }
 };
 
 // Copies one table: on return the rows, the counts, the last-update time, the count entry and the
 // master-data records are written. A failure is logged and then thrown.
-using Copier = void (*)(const CopyContext&);
+using CopyFunction = void (*)(const CopyContext&);
+
+// How the job reaches the copy of a table.
+struct Copier {
+  // Not explicit: most tables have a copy and nothing else.
+  Copier(CopyFunction function, const char* first = nullptr) : copy(function), firstTable(first) {}
+
+  CopyFunction copy;
+  // A table that an incremental copy brings up to date first, or null. The job takes its flag
+  // before the copy starts, and reports the copier's own table in use while another job holds it.
+  const char* firstTable;
+};
 
 }  // namespace datacopy

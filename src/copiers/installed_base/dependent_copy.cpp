@@ -1,5 +1,7 @@
 #include "copiers/installed_base/dependent_copy.h"
 
+#include <stdexcept>
+
 #include "copiers/common_algorithm/full_copy.h"
 #include "copiers/installed_base/installed_base.h"
 
@@ -7,7 +9,6 @@ namespace datacopy {
 namespace {
 
 constexpr int kNoServiceCenter = 100;
-constexpr const char* kConfigurationsTable = "CONFIGURATIONS";
 
 // When the local table cannot tell, that is logged and the result is empty.
 std::string getObjServiceCenter(const CopyContext& context, const std::string& configuration,
@@ -50,19 +51,19 @@ void CopyDependentTable(const CopyContext& context, const TableDescriptor& table
 }
 
 void CopyConfigurationsFirst(const CopyContext& context) {
-  auto& bookkeeping = context.bookkeeping;
-  if (!bookkeeping.SetTableInUse(kConfigurationsTable)) {
-    throw TableInUse(context.messages.GetText("SLBL0522", {context.tableName}));
+  auto* const flag = context.firstTableFlag;
+  if (flag == nullptr) {
+    throw std::logic_error("The dispatch list must name CONFIGURATIONS as the first table.");
   }
   auto configurations = context;
   configurations.tableName = kConfigurationsTable;
   try {
     AuditCopyConfigurationsAndContracts(configurations);
   } catch (const std::exception&) {
-    bookkeeping.ClearTableInUse(kConfigurationsTable);
+    flag->Release();
     throw;
   }
-  bookkeeping.ClearTableInUse(kConfigurationsTable);
+  flag->Release();
 }
 
 void AuditCopyDependentTable(const CopyContext& context, const TableDescriptor& table,

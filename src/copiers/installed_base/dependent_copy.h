@@ -11,9 +11,8 @@ namespace datacopy {
 // Copies a dependent table that has no logic of its own, by the method that the job asks for.
 void CopyDependentTable(const CopyContext& context, const TableDescriptor& table);
 
-// Brings "CONFIGURATIONS" and their contracts up to date under the in-use flag of "CONFIGURATIONS",
-// which every job that copies them takes. Throws TableInUse, before anything is copied, when
-// another job holds it.
+// Brings "CONFIGURATIONS" and their contracts up to date under their in-use flag, which the job has
+// taken for this copy, and releases it as soon as they are done, also when they fail.
 void CopyConfigurationsFirst(const CopyContext& context);
 
 // The table's own changes, up to the last-update time of "CONFIGURATIONS".

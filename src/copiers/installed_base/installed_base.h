@@ -5,6 +5,10 @@
 
 namespace datacopy {
 
+// The table of the configurations, under this name for every copier but their own. An incremental
+// copy of a table tied to them brings it up to date first.
+inline constexpr const char* kConfigurationsTable = "CONFIGURATIONS";
+
 void CopyConfigurationTopObjects(const CopyContext& context);
 void CopyConfigurationVersions(const CopyContext& context);
 void CopyConfigurations(const CopyContext& context);
