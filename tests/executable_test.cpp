@@ -58,6 +58,13 @@ class Executable : public testing::Test, public Workspace {
 
   std::string ExitCodes() const { return ReplaceAll(ReadFile(Path("ended")), "\n", ""); }
 
+  // An update of the rows to the trail, written two days ago.
+  static std::string Audit(const std::string& source, const std::string& where) {
+    return "INSERT INTO " + source +
+           "_audit SELECT NULL, datetime('now', '-2 days'), 'U', * FROM " + source + " WHERE " +
+           where + ";";
+  }
+
   std::string ContractOf(const std::string& configuration) {
     return Local().Single("SELECT CSCO FROM CONFIGURATIONS WHERE CCFG = '" + configuration + "'");
   }
@@ -161,6 +168,22 @@ TEST_F(Executable, ATableHeldOffByTheConfigurationsIsReportedLikeATableInUse) {
   EXPECT_EQ(copied.exitCode, 0) << AllLogs();
   EXPECT_EQ(StatusesOf(copied.output, "62"), CopiedStatuses("62"));
   EXPECT_EQ(ContractOf("CF0002"), "SC05");
+}
+
+// A site whose table list holds the tied tables, but whose tstables has no row for CONFIGURATIONS.
+TEST_F(Executable, ATiedTableCopiesTheWholeTrailOfConfigurationsThatHaveNoRow) {
+  ASSERT_EQ(Start(Fields(kWholeGroup, kFull)).Wait().exitCode, 0) << AllLogs();
+  Local().Run("DELETE FROM tstables WHERE tablename = 'CONFIGURATIONS'");
+  Erp().Run("UPDATE Configurations SET CallOutCharge = 37.5 WHERE Configuration = 'CF0001';" +
+            Audit("Configurations", "Configuration = 'CF0001'") +
+            "UPDATE Configurations SET Contract = 'SC05' WHERE Configuration = 'CF0002';" +
+            Audit("ConfigurationContracts", "Configuration = 'CF0002'"));
+  const auto objects = Start(Fields("OBJECTS", kIncremental)).Wait();
+  EXPECT_EQ(objects.exitCode, 0) << AllLogs();
+  EXPECT_EQ(Local().Single("SELECT CCHA FROM CONFIGURATIONS WHERE CCFG = 'CF0001'"), "37.5");
+  EXPECT_EQ(ContractOf("CF0002"), "SC05");
+  EXPECT_THAT(Records("CONFIGURATIONS"),
+              testing::IsSupersetOf({"M CF0001@NORTH", "M CF0002@SOUTH"}));
 }
 
 TEST_F(Executable, AKilledFullCopyIsMadeGoodByTheNext) {

@@ -26,12 +26,12 @@ bool Bookkeeping::IsTableInUse(const std::string& table) {
   return ReadFlag(table, "in_use", "SLBL0041") == 1;
 }
 
-bool Bookkeeping::SetTableInUse(const std::string& table) {
+bool Bookkeeping::SetTableInUse(const std::string& table, AddedLUTM added) {
   if (TakeFlag(table)) {
     return true;
   }
   try {
-    return AddTakenRow(table);
+    return AddTakenRow(table, added);
   } catch (const std::exception&) {
     // A job that started at the same moment added the row first. Its row is like any other now.
     if (!HasRow(table)) {
@@ -92,10 +92,11 @@ bool Bookkeeping::TakeFlag(const std::string& table) {
 }
 
 // The flag is taken or the row is missing. This adds a row only in the second case.
-bool Bookkeeping::AddTakenRow(const std::string& table) {
-  return connection_.Execute(kInsertFlagRow + ("SELECT " + sql_.QuoteSql(table)) + "," +
-                             MidnightLiteral() + ",1,1 FROM (SELECT COUNT(*) AS n FROM tstables" +
-                             WhereTable(table) + ") present WHERE n = 0") != 0;
+bool Bookkeeping::AddTakenRow(const std::string& table, AddedLUTM added) {
+  const auto lutm = added == AddedLUTM::TodayAtMidnight ? MidnightLiteral() : "NULL";
+  return connection_.Execute(kInsertFlagRow + ("SELECT " + sql_.QuoteSql(table)) + "," + lutm +
+                             ",1,1 FROM (SELECT COUNT(*) AS n FROM tstables" + WhereTable(table) +
+                             ") present WHERE n = 0") != 0;
 }
 
 std::string Bookkeeping::WhereTable(const std::string& table) const {
@@ -130,7 +131,7 @@ Long Bookkeeping::ReadFlag(const std::string& table, const char* column, const c
 HeldFlag::HeldFlag(Bookkeeping& bookkeeping, std::string table)
     : bookkeeping_(bookkeeping),
       table_(std::move(table)),
-      isHeld_(bookkeeping_.SetTableInUse(table_)) {}
+      isHeld_(bookkeeping_.SetTableInUse(table_, AddedLUTM::None)) {}
 
 HeldFlag::~HeldFlag() {
   try {

@@ -18,6 +18,9 @@ class TableInUse : public Error {
   explicit TableInUse(const std::string& description);
 };
 
+// What the row that the first setting of a table's flag adds holds as last-update time.
+enum class AddedLUTM { TodayAtMidnight, None };
+
 // What the job keeps about each table in `tstables`. Each write adds the table's row when it is
 // missing, and each operation throws when it fails, unless it says otherwise.
 class Bookkeeping {
@@ -28,7 +31,8 @@ class Bookkeeping {
   bool IsTableInUse(const std::string& table);
 
   // Tests and sets the flag in one step. False when another job holds it.
-  [[nodiscard]] bool SetTableInUse(const std::string& table);
+  [[nodiscard]] bool SetTableInUse(const std::string& table,
+                                   AddedLUTM added = AddedLUTM::TodayAtMidnight);
   void ClearTableInUse(const std::string& table);
 
   // The instant up to which the table is current; 1 January 1970 when it was never copied.
@@ -50,7 +54,7 @@ class Bookkeeping {
 
  private:
   bool TakeFlag(const std::string& table);
-  bool AddTakenRow(const std::string& table);
+  bool AddTakenRow(const std::string& table, AddedLUTM added);
   bool HasRow(const std::string& table);
   std::string WhereTable(const std::string& table) const;
   std::string MidnightLiteral() const;
@@ -68,7 +72,8 @@ class Bookkeeping {
 // cleared once: by the first `Release`, or else when it ends, where a failure goes unreported.
 class HeldFlag {
  public:
-  // Tests and sets the flag; `IsHeld` tells whether it was free.
+  // Tests and sets the flag; `IsHeld` tells whether it was free. A row that this adds holds no
+  // last-update time, so that the table's next copy still reads its whole trail.
   HeldFlag(Bookkeeping& bookkeeping, std::string table);
   HeldFlag(const HeldFlag&) = delete;
   HeldFlag& operator=(const HeldFlag&) = delete;
