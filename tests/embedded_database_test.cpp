@@ -33,6 +33,38 @@ TEST_F(EmbeddedDatabase, TranslatesBothDialectsButNothingInsideALiteral) {
   EXPECT_EQ(file.Single("PRAGMA journal_mode"), "wal");
 }
 
+TEST_F(EmbeddedDatabase, TextsThatDifferOnlyInTheirLiteralsEachRunWithTheirOwn) {
+  connection->Execute("INSERT INTO T ([a'b]) VALUES ('one')");
+  connection->Execute("INSERT INTO T ([a'b]) VALUES (N'two')");
+  // The same shape of text as the next one-shot statements, with one literal and one mark.
+  const auto rename =
+      connection->Prepare("UPDATE T SET [a'b] = ? WHERE [a'b] = 'two'", {{"a'b", false}});
+  EXPECT_EQ(rename->Execute({"2"}), 1);
+  EXPECT_EQ(connection->Execute("UPDATE T SET [a'b] = 'three' WHERE [a'b] = 'one'"), 1);
+  EXPECT_EQ(connection->Execute("UPDATE T SET [a'b] = 'four' WHERE [a'b] = 'one'"), 0);
+  connection->Execute("INSERT INTO T ([a'b]) VALUES ('two')");
+  EXPECT_EQ(rename->Execute({"22"}), 1);
+  EXPECT_EQ(connection->Query("SELECT [a'b] FROM T WHERE [a'b] = '2'").rows,
+            (std::vector<Row>{{"2"}}));
+  EXPECT_EQ(connection->Query("SELECT [a'b] FROM T WHERE [a'b] = '22'").rows,
+            (std::vector<Row>{{"22"}}));
+  EXPECT_THAT(file.SortedRowsOf("T"), ElementsAre("22|NULL", "2|NULL", "three|NULL"));
+}
+
+TEST_F(EmbeddedDatabase, AFailedStatementOrAChangedTableLeavesTheSameTextUsable) {
+  file.Run("CREATE UNIQUE INDEX OneEach ON T ([a'b])");
+  connection->Execute("INSERT INTO T ([a'b]) VALUES ('a')");
+  EXPECT_THROW(connection->Execute("INSERT INTO T ([a'b]) VALUES ('a')"), Error);
+  connection->Execute("INSERT INTO T ([a'b]) VALUES ('b')");
+  file.Run("ALTER TABLE T ADD COLUMN Extra TEXT DEFAULT 'x'");
+  connection->Execute("INSERT INTO T ([a'b]) VALUES ('c')");
+  file.Run("DROP TABLE T");
+  EXPECT_THROW(connection->Execute("INSERT INTO T ([a'b]) VALUES ('d')"), Error);
+  file.Run("CREATE TABLE T (Other INTEGER, [a'b] TEXT)");
+  connection->Execute("INSERT INTO T ([a'b]) VALUES ('e')");
+  EXPECT_THAT(file.SortedRowsOf("T"), ElementsAre("NULL|e"));
+}
+
 TEST_F(EmbeddedDatabase, ADateColumnTakesOnlyDates) {
   auto rows = Recordset::OpenTable(*connection, "T");
   const auto add = [&](const Value& date) {

@@ -69,11 +69,11 @@ void Recordset::SetField(std::size_t column, Value value) {
 
 void Recordset::Update() {
   const bool isNew = std::exchange(adding_, false);
-  auto row = TakePending();
+  const auto& row = TakePending();
   if (isNew) {
     InsertRow(row);
   } else if (!row.columns.empty()) {
-    UpdateRow(std::move(row));
+    UpdateRow(row);
   }
 }
 
@@ -121,18 +121,17 @@ std::vector<Column> Recordset::ColumnsAt(const std::vector<std::size_t>& indexes
   return columns;
 }
 
-Recordset::Assignments Recordset::TakePending() {
-  Assignments row;
-  row.columns.reserve(pending_.size());
-  row.values.reserve(pending_.size());
+const Recordset::Assignments& Recordset::TakePending() {
+  taken_.columns.clear();
+  taken_.values.clear();
   for (std::size_t index = 0; index < pending_.size(); ++index) {
-    if (pending_[index]) {
-      row.columns.push_back(index);
-      row.values.push_back(std::move(*pending_[index]));
-      pending_[index].reset();
+    if (auto& value = pending_[index]) {
+      taken_.columns.push_back(index);
+      taken_.values.push_back(std::move(*value));
+      value.reset();
     }
   }
-  return row;
+  return taken_;
 }
 
 void Recordset::InsertRow(const Assignments& row) {

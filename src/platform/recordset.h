@@ -64,7 +64,7 @@ class Recordset {
   Recordset(Connection& connection, const std::string& sql);
 
   std::vector<Column> ColumnsAt(const std::vector<std::size_t>& indexes) const;
-  Assignments TakePending();
+  const Assignments& TakePending();
   void InsertRow(const Assignments& row);
   void UpdateRow(Assignments row);
   std::string SingleOutCurrentRow(Assignments& parameters) const;
@@ -77,6 +77,7 @@ class Recordset {
 
   bool adding_ = false;
   std::vector<std::optional<Value>> pending_;
+  Assignments taken_;  // The pending row last taken, kept so that rows reuse its room.
 
   std::unique_ptr<PreparedStatement> insert_;
   std::vector<std::size_t> insertColumns_;

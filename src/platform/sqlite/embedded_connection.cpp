@@ -9,54 +9,37 @@
 namespace datacopy {
 namespace {
 
-// Unbinds the parameters at the places when it goes.
-class Unbinding {
+// Clears the statement's parameters when it goes, so that none is left pointing into a value that
+// is gone.
+class ClearedParameters {
  public:
-  Unbinding(SqliteStatement& statement, const std::vector<std::size_t>& places)
-      : statement_(statement), places_(places) {}
-  Unbinding(const Unbinding&) = delete;
-  Unbinding& operator=(const Unbinding&) = delete;
+  explicit ClearedParameters(SqliteStatement& statement) : statement_(statement) {}
+  ClearedParameters(const ClearedParameters&) = delete;
+  ClearedParameters& operator=(const ClearedParameters&) = delete;
 
-  ~Unbinding() {
-    for (const auto place : places_) {
-      statement_.Unbind(place);
-    }
-  }
+  ~ClearedParameters() { statement_.ClearParameters(); }
 
  private:
   SqliteStatement& statement_;
-  const std::vector<std::size_t>& places_;
 };
 
 class EmbeddedStatement final : public PreparedStatement {
  public:
-  EmbeddedStatement(SqliteFile& file, const Translation& translation,
-                    std::vector<Column> parameters)
-      : statement_(file.Prepare(translation.sql)), parameters_(std::move(parameters)) {
-    for (std::size_t place = 0; place < translation.parameters.size(); ++place) {
-      if (const auto& literal = translation.parameters[place]) {
-        statement_.Bind(place, *literal);
-      } else {
-        places_.push_back(place);
-      }
-    }
-  }
+  EmbeddedStatement(SqliteFile& file, Translation translation, std::vector<Column> parameters)
+      : statement_(file.Prepare(translation.sql)),
+        literals_(std::move(translation.parameters)),
+        parameters_(std::move(parameters)) {}
 
   std::int64_t Execute(const Row& values) override {
-    // The caller's texts are bound where they are, so they are unbound before they can go.
-    const Unbinding unbinding{statement_, places_};
-    for (std::size_t index = 0; index < places_.size(); ++index) {
-      const auto& value = values.at(index);
-      if (parameters_.at(index).isDate && !IsNull(value)) {
-        statement_.Bind(places_[index], RequireDate(value));
-      } else {
-        statement_.BindInPlace(places_[index], value);
-      }
-    }
+    const ClearedParameters cleared{statement_};
+    BindLiterals();
+    BindValues(values);
     return statement_.Run();
   }
 
   ResultSet ReadAll() {
+    const ClearedParameters cleared{statement_};
+    BindLiterals();
     // The columns are known for certain only after the first step, which notices a changed schema.
     bool hasRow = statement_.Step();
     ResultSet result;
@@ -72,6 +55,35 @@ class EmbeddedStatement final : public PreparedStatement {
   }
 
  private:
+  // Binds each literal where it stood. Its text is bound where it is, in the statement.
+  void BindLiterals() {
+    for (std::size_t place = 0; place < literals_.size(); ++place) {
+      if (const auto& literal = literals_[place]) {
+        statement_.BindInPlace(place, *literal);
+      }
+    }
+  }
+
+  // Binds the caller's values, in order, at the statement's own marks. Their texts are bound where
+  // they are, so they must stay in place until the parameters are cleared.
+  void BindValues(const Row& values) {
+    std::size_t next = 0;
+    for (std::size_t place = 0; place < literals_.size(); ++place) {
+      if (!literals_[place]) {
+        BindValue(place, values.at(next), parameters_.at(next).isDate);
+        ++next;
+      }
+    }
+  }
+
+  void BindValue(std::size_t place, const Value& value, bool isDate) {
+    if (isDate && !IsNull(value)) {
+      statement_.Bind(place, RequireDate(value));
+    } else {
+      statement_.BindInPlace(place, value);
+    }
+  }
+
   Row ReadRow(const std::vector<Column>& columns) const {
     Row row;
     row.reserve(columns.size());
@@ -84,8 +96,9 @@ class EmbeddedStatement final : public PreparedStatement {
   }
 
   SqliteStatement statement_;
-  std::vector<Column> parameters_;
-  std::vector<std::size_t> places_;  // Where the caller's parameters stand among the literals.
+  // One for each "?" of the statement: the literal that stood there, or nothing for the caller's.
+  std::vector<std::optional<Value>> literals_;
+  std::vector<Column> parameters_;  // What the caller's values are, in order.
 };
 
 class EmbeddedConnection final : public Connection {

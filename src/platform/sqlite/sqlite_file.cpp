@@ -68,10 +68,7 @@ void SqliteStatement::BindInPlace(std::size_t parameter, const Value& value) {
   Check(BindValue(handle_.get(), static_cast<int>(parameter) + 1, value, SQLITE_STATIC));
 }
 
-void SqliteStatement::Unbind(std::size_t parameter) noexcept {
-  // Fails only for a parameter that the statement lacks.
-  sqlite3_bind_null(handle_.get(), static_cast<int>(parameter) + 1);
-}
+void SqliteStatement::ClearParameters() noexcept { sqlite3_clear_bindings(handle_.get()); }
 
 void SqliteStatement::Check(int result) const {
   if (result != SQLITE_OK) {

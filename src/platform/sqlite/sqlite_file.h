@@ -34,8 +34,8 @@ class SqliteStatement {
   // The same, but a text is not copied: it must stay in place until the parameter is unbound.
   void BindInPlace(std::size_t parameter, const Value& value);
 
-  // Binds NULL to a parameter that the statement has.
-  void Unbind(std::size_t parameter) noexcept;
+  // Binds NULL to every parameter.
+  void ClearParameters() noexcept;
 
   // Moves to the next row. At the end it gives false, and the statement can be run again.
   bool Step();
