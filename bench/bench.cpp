@@ -3,10 +3,12 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include <unistd.h>
 
 #include "bare_loop.h"
+#include "counted_work.h"
 #include "platform/text.h"
 #include "rig/workspace.h"
 #include "server/postgres_database.h"
@@ -19,6 +21,7 @@ using rig::kIncremental;
 using rig::Workspace;
 
 constexpr double kMegabyte = 1e6;
+constexpr double kGiga = 1e9;
 constexpr double kMemoryLimit = 24;
 
 // A table, and how record i of it is made from the sample's first record.
@@ -96,13 +99,18 @@ class Site : public Workspace {
               " WHERE rowid % " + std::to_string(nth) + " = 0");
   }
 
+  // The job's command for a copy of the table.
+  Command Job(int method, int platform) {
+    return {DATACOPY_EXECUTABLE, Join(Fields(subject_.table, method, platform), "{}")};
+  }
+
   // An incremental copy reads the trail from the last-update time, by default the whole trail.
   Measurement Copy(int method, int platform, const std::string& lastUpdate = "NULL") {
     ForgetOutput();
     Local().Run("UPDATE tstables SET lutm = " + lastUpdate);
     // Through `time`: the peak of a child of this process would include this process's own memory.
-    const rig::Lines command{"time", "-f", "%M", DATACOPY_EXECUTABLE,
-                             Join(Fields(subject_.table, method, platform), "{}")};
+    auto command = Job(method, platform);
+    command.insert(command.begin(), {"time", "-f", "%M"});
     rig::ProcessResult result;
     const double seconds =
         SettledSecondsOf([&] { result = rig::ChildProcess(command, Path("")).Wait(); });
@@ -163,8 +171,8 @@ Ratios TakeTurns(int rounds, const std::function<double()>& measured,
 
 class Report {
  public:
-  // The median is held to the limit.
-  void Ratio(const std::string& work, const Ratios& ratios, double limit) {
+  // The median is held to the limit, if the line has one.
+  void Ratio(const std::string& work, const Ratios& ratios, std::optional<double> limit) {
     Line(work, ratios.median, limit, "x ");
     std::printf("  middle half %.2f-%.2f, all %.2f-%.2f, %zu rounds\n", ratios.firstQuarter,
                 ratios.lastQuarter, ratios.lowest, ratios.highest, ratios.rounds);
@@ -178,17 +186,47 @@ class Report {
     std::fflush(stdout);
   }
 
+  // The job's instructions against the bare loop's.
+  void Counted(const std::string& work, const Instructions& job, const Instructions& bare,
+               double limit) {
+    std::printf("%12s", "");
+    Line(work, job.total / bare.total, limit, "x ");
+    std::printf("  %.3f G against %.3f G\n", job.total / kGiga, bare.total / kGiga);
+    std::fflush(stdout);
+  }
+
+  // Both make the same number of syncs.
+  void Syncs(const std::string& work, int job, int bare) {
+    std::printf("%12s%-72s %4d and %4d (equal) %s\n", "", work.c_str(), job, bare,
+                job == bare ? "ok" : "MISSED");
+    allHold_ = allHold_ && job == bare;
+    std::fflush(stdout);
+  }
+
   bool AllHold() const { return allHold_; }
 
  private:
-  void Line(const std::string& work, double value, double limit, const char* unit) {
-    std::printf("%-72s %7.2f %s (limit %6.2f) %s", work.c_str(), value, unit, limit,
-                value <= limit ? "ok" : "MISSED");
-    allHold_ = allHold_ && value <= limit;
+  void Line(const std::string& work, double value, std::optional<double> limit, const char* unit) {
+    std::printf("%-72s %7.2f %s ", work.c_str(), value, unit);
+    if (limit) {
+      std::printf("(limit %6.2f) %s", *limit, value <= *limit ? "ok" : "MISSED");
+      allHold_ = allHold_ && value <= *limit;
+    } else {
+      std::printf("%-20s", "(a figure)");
+    }
   }
 
   bool allHold_ = true;
 };
+
+// What the job executes more than the bare loop, in parts, each also as a share of the loop's.
+void PrintSplit(const std::vector<std::pair<std::string, double>>& parts, double bare) {
+  for (const auto& [part, instructions] : parts) {
+    std::printf("%16s%-68s %7.3f G, %5.2f of the loop's\n", "", part.c_str(), instructions / kGiga,
+                instructions / bare);
+  }
+  std::fflush(stdout);
+}
 
 void MeasureFullCopy(Report& report) {
   Site site(kAddresses, 100'000);
@@ -197,7 +235,44 @@ void MeasureFullCopy(Report& report) {
     return SettledSecondsOf([&] { CopyAddressesBare(site.Path("erp.db"), site.Path("local.db")); });
   };
   const auto job = [&] { return site.Copy(kFull, 1).seconds; };
-  report.Ratio("full copy of 100,000 addresses / bare loop", TakeTurns(15, job, bare), 1.10);
+  report.Ratio("full copy of 100,000 addresses / bare loop", TakeTurns(15, job, bare),
+               std::nullopt);
+}
+
+// Fewer than the timed copies: under valgrind a row takes some fifty times as long.
+constexpr int kCountedRecords = 20'000;
+
+void CountFullCopy(Report& report) {
+  Site site(kAddresses, kCountedRecords);
+  site.Copy(kFull, 1);
+  const Command bare{DATACOPY_BARE_COPY, site.Path("erp.db"), site.Path("local.db")};
+  const auto job = site.Job(kFull, 1);
+  report.Counted("instructions, full copy of 20,000 addresses / bare loop",
+                 CountInstructions(job, site.Path("")), CountInstructions(bare, site.Path("")),
+                 1.10);
+  report.Syncs("syncs to disk, the same copies", CountSyncs(job, site.Path("")),
+               CountSyncs(bare, site.Path("")));
+}
+
+void CountFullCopyOnServer(Report& report) {
+  ServerSite site(kCountedRecords);
+  site.Copy(kFull, 2);
+  const Command bareCopy{DATACOPY_BARE_COPY, site.Path("erp.db"), "--odbc",
+                         site.Local().ConnectionString()};
+  site.Settle();
+  const auto job = CountInstructions(site.Job(kFull, 2), site.Path(""), Profile::ByFileAndFunction);
+  site.Settle();
+  const auto bare = CountInstructions(bareCopy, site.Path(""), Profile::ByFileAndFunction);
+  report.Counted("instructions of the client, the same copies on PostgreSQL", job, bare, 1.45);
+  // The table list is read on a connection of its own before the copy.
+  const double tableList = job.InFunction("datacopy::LoadTableList");
+  const double ownCode = job.InFiles({"datacopy", "libstdc++", "libgcc_s"}) -
+                         bare.InFiles({"datacopy_bare_copy", "libstdc++", "libgcc_s"});
+  PrintSplit({{"its own code", ownCode},
+              {"the table list, on a connection of its own", tableList},
+              {"the driver and the C library, for wide texts and the other calls",
+               job.total - bare.total - ownCode - tableList}},
+             bare.total);
 }
 
 // Gives the site with the table filled.
@@ -290,6 +365,7 @@ void MeasureFewChangesOnServer(Report& report) {
 bool MeasureAll() {
   Report report;
   MeasureFullCopy(report);
+  CountFullCopy(report);
   MeasureManyChanges(report, kConfigurations);
   MeasureManyChanges(report, kPartners);
   MeasureFullCopyMemory(report, kConfigurations, 100'000);
@@ -298,6 +374,7 @@ bool MeasureAll() {
   MeasureFewChanges(report, *MeasureFullCopyMemory(report, kAddresses, 1'000'000));
   MeasureOneChangeBesideALongTrail(report);
   MeasureFullCopyOnServer(report);
+  CountFullCopyOnServer(report);
   MeasureFewChangesOnServer(report);
   return report.AllHold();
 }
