@@ -67,7 +67,7 @@ std::u16string ToUtf16(std::string_view text) {
 // Most texts are ASCII throughout, or for long: that part needs no decoding.
 void AssignUtf16(std::u16string& wide, std::string_view text) {
   const auto ascii = AsciiLength(text);
-  const auto others = DecodeUtf8(text.substr(ascii));
+  const auto others = ascii == text.size() ? std::u32string() : DecodeUtf8(text.substr(ascii));
   const auto paired =
       std::ranges::count_if(others, [](char32_t code) { return code >= kFirstPairedCode; });
   wide.resize(ascii + others.size() + static_cast<std::size_t>(paired));
