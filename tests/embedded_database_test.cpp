@@ -81,6 +81,26 @@ TEST_F(EmbeddedDatabase, ADateColumnTakesOnlyDates) {
   EXPECT_THAT(file.SortedRowsOf("T"), ElementsAre("NULL|2024-02-29 00:00:00"));
 }
 
+TEST_F(EmbeddedDatabase, ARowTakesNoFieldOfTheRowsAddedBeforeIt) {
+  file.Run("CREATE UNIQUE INDEX OneEach ON T ([a'b])");
+  auto rows = Recordset::OpenTable(*connection, "T");
+  const auto add = [&](const Value& name, const std::string& since) {
+    rows.AddNew();
+    if (!IsNull(name)) {
+      rows.SetField("a'b", name);
+    }
+    rows.SetField("Since", since);
+    rows.Update();
+  };
+  add("whole", "2024-01-02");
+  add({}, "2024-01-03");
+  EXPECT_THROW(add("whole", "2024-01-04"), Error);
+  add({}, "2024-01-05");
+  EXPECT_THAT(file.SortedRowsOf("T"),
+              ElementsAre("NULL|2024-01-03 00:00:00", "NULL|2024-01-05 00:00:00",
+                          "whole|2024-01-02 00:00:00"));
+}
+
 TEST_F(EmbeddedDatabase, WaitsForAnotherWriter) {
   file.Run("BEGIN IMMEDIATE; INSERT INTO T DEFAULT VALUES");
   auto deleted =

@@ -1,6 +1,7 @@
 #include "platform/recordset.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "platform/error.h"
@@ -64,14 +65,18 @@ void Recordset::SetField(std::size_t column, Value value) {
     throw RecordsetError("The text for column " + Columns().at(column).name +
                          " holds a NUL character.");
   }
-  pending_.at(column) = std::move(value);
+  pending_.Set(column, std::move(value));
 }
 
 void Recordset::Update() {
   const bool isNew = std::exchange(adding_, false);
+  if (isNew && pending_.IsWhole()) {
+    InsertWholeRow();
+    return;
+  }
   const auto& row = TakePending();
   if (isNew) {
-    InsertRow(row);
+    InsertRow(row.columns, row.values);
   } else if (!row.columns.empty()) {
     UpdateRow(row);
   }
@@ -79,7 +84,7 @@ void Recordset::Update() {
 
 void Recordset::CancelUpdate() {
   adding_ = false;
-  std::ranges::fill(pending_, std::nullopt);
+  pending_.Clear();
 }
 
 void Recordset::Requery(const std::string& condition) {
@@ -91,7 +96,7 @@ void Recordset::Requery(const std::string& condition) {
   }
   result_ = connection_->Query(SelectRows(table_, condition));
   condition_ = condition;
-  pending_.resize(result_.columns.size());
+  pending_.Resize(result_.columns.size());
   const auto saved = std::ranges::find_if(
       result_.rows, [&](const Row& row) { return std::ranges::find(others, row) == others.end(); });
   position_ =
@@ -122,31 +127,68 @@ std::vector<Column> Recordset::ColumnsAt(const std::vector<std::size_t>& indexes
 }
 
 const Recordset::Assignments& Recordset::TakePending() {
-  taken_.columns.clear();
-  taken_.values.clear();
-  for (std::size_t index = 0; index < pending_.size(); ++index) {
-    if (auto& value = pending_[index]) {
-      taken_.columns.push_back(index);
-      taken_.values.push_back(std::move(*value));
-      value.reset();
-    }
-  }
+  pending_.MoveInto(taken_);
   return taken_;
 }
 
-void Recordset::InsertRow(const Assignments& row) {
-  if (!insert_ || insertColumns_ != row.columns) {
+// Saved from where its fields are, which are cleared whether or not it is saved.
+void Recordset::InsertWholeRow() {
+  try {
+    InsertRow(pending_.AllColumns(), pending_.Values());
+  } catch (...) {
+    pending_.Clear();
+    throw;
+  }
+  pending_.Clear();
+}
+
+void Recordset::PendingRow::Set(std::size_t column, Value value) {
+  values_.at(column) = std::move(value);
+  if (isSet_[column] == 0) {
+    isSet_[column] = 1;
+    ++setCount_;
+  }
+}
+
+void Recordset::PendingRow::Clear() {
+  std::ranges::fill(isSet_, 0);
+  setCount_ = 0;
+}
+
+void Recordset::PendingRow::Resize(std::size_t columns) {
+  values_.resize(columns);
+  isSet_.resize(columns);
+  setCount_ = static_cast<std::size_t>(std::ranges::count(isSet_, 1));
+  allColumns_.resize(columns);
+  std::iota(allColumns_.begin(), allColumns_.end(), std::size_t{0});
+}
+
+void Recordset::PendingRow::MoveInto(Assignments& row) {
+  row.columns.clear();
+  row.values.clear();
+  for (std::size_t column = 0; column < values_.size(); ++column) {
+    if (isSet_[column] != 0) {
+      row.columns.push_back(column);
+      row.values.push_back(std::move(values_[column]));
+    }
+  }
+  Clear();
+}
+
+void Recordset::InsertRow(const std::vector<std::size_t>& columns, const Row& values) {
+  if (!insert_ || insertColumns_ != columns) {
     std::vector<std::string> names;
-    for (const auto index : row.columns) {
+    names.reserve(columns.size());
+    for (const auto index : columns) {
       names.push_back(connection_->QuoteName(Columns()[index].name));
     }
     const std::vector<std::string> marks(names.size(), "?");
     insert_ = connection_->Prepare(
         "INSERT INTO " + table_ + " (" + Join(names, ", ") + ") VALUES (" + Join(marks, ", ") + ")",
-        ColumnsAt(row.columns));
-    insertColumns_ = row.columns;
+        ColumnsAt(columns));
+    insertColumns_ = columns;
   }
-  insert_->Execute(row.values);
+  insert_->Execute(values);
 }
 
 void Recordset::UpdateRow(Assignments row) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,11 +60,37 @@ class Recordset {
     Row values;
   };
 
+  // The fields set since the row was begun or last saved, each in the place of its column.
+  class PendingRow {
+   public:
+    explicit PendingRow(std::size_t columns) { Resize(columns); }
+
+    void Set(std::size_t column, Value value);
+    void Clear();
+    void Resize(std::size_t columns);
+
+    bool IsWhole() const { return setCount_ == values_.size(); }
+
+    // For a whole row: every column, in order, and its value.
+    const std::vector<std::size_t>& AllColumns() const { return allColumns_; }
+    const Row& Values() const { return values_; }
+
+    // Moves the fields that are set into `row`, in the order of their columns, and clears them.
+    void MoveInto(Assignments& row);
+
+   private:
+    Row values_;
+    std::vector<char> isSet_;
+    std::size_t setCount_ = 0;
+    std::vector<std::size_t> allColumns_;
+  };
+
   Recordset(Connection& connection, const std::string& sql);
 
   std::vector<Column> ColumnsAt(const std::vector<std::size_t>& indexes) const;
   const Assignments& TakePending();
-  void InsertRow(const Assignments& row);
+  void InsertWholeRow();
+  void InsertRow(const std::vector<std::size_t>& columns, const Row& values);
   void UpdateRow(Assignments row);
   std::string SingleOutCurrentRow(Assignments& parameters) const;
 
@@ -76,7 +101,7 @@ class Recordset {
   std::size_t position_ = 0;
 
   bool adding_ = false;
-  std::vector<std::optional<Value>> pending_;
+  PendingRow pending_;
   Assignments taken_;  // The pending row last taken, kept so that rows reuse its room.
 
   std::unique_ptr<PreparedStatement> insert_;
