@@ -47,6 +47,15 @@ bool AreEqual(MemberKind kind, const Value& from, const Value& to) {
                                     : Stored(kind, from) == Stored(kind, to);
 }
 
+// A column of the current row, read only where it is converted. Handed to emplace_back, the value
+// is made in its place in the row instead of being moved there.
+struct ColumnValue {
+  const SqliteStatement& statement;
+  std::size_t column;
+
+  operator Value() const { return statement.Read(column); }
+};
+
 }  // namespace
 
 void Selection::AddRange(const std::string& member, const Value& from, const Value& to) {
@@ -122,9 +131,11 @@ SelectedRows::SelectedRows(SqliteStatement statement)
     : statement_(std::move(statement)), hasMore_(statement_.Step()) {}
 
 Row SelectedRows::Take() {
-  Row row(statement_.ColumnCount());
-  for (std::size_t column = 0; column < row.size(); ++column) {
-    row[column] = statement_.Read(column);
+  const auto columns = statement_.ColumnCount();
+  Row row;
+  row.reserve(columns);
+  for (std::size_t column = 0; column < columns; ++column) {
+    row.emplace_back(ColumnValue{statement_, column});
   }
   hasMore_ = statement_.Step();
   return row;

@@ -123,7 +123,9 @@ Value SqliteStatement::Read(std::size_t column) const {
       return sqlite3_value_double(value);
     default:
       const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-      return std::string(text, text + sqlite3_value_bytes(value));
+      // Made in its place: a text converted to a Value would be copied once more.
+      return Value(std::in_place_type<std::string>, text,
+                   static_cast<std::size_t>(sqlite3_value_bytes(value)));
   }
 }
 
