@@ -1,5 +1,7 @@
 #include "platform/erp_store/stored_record.h"
 
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "platform/erp_store/catalogue.h"
@@ -12,17 +14,42 @@ std::string_view WithoutPrefix(std::string_view accessor, std::string_view prefi
   return accessor.substr(StartsWithIgnoringCase(accessor, prefix) ? prefix.size() : 0);
 }
 
+// Whether two texts are the same. Most accessors have from 8 to 16 characters: two words, which
+// overlap when the texts are shorter than 16, compare them without a call.
+bool IsSameText(std::string_view left, std::string_view right) {
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  if (left.size() != right.size() || left.size() < kWord || left.size() > 2 * kWord) {
+    return left == right;
+  }
+  const auto wordAt = [](std::string_view text, std::size_t at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, kWord);
+    return word;
+  };
+  const auto last = left.size() - kWord;
+  return wordAt(left, 0) == wordAt(right, 0) && wordAt(left, last) == wordAt(right, last);
+}
+
 }  // namespace
 
 const Member* const* AccessorMemo::Find(std::string_view accessor) {
-  for (std::size_t searched = 0; searched < known_.size(); ++searched) {
-    const auto index = (last_ + searched) % known_.size();
+  const std::size_t next = last_ + 1;
+  return next < known_.size() && IsSameText(known_[next].first, accessor) ? FoundAt(next)
+                                                                          : Search(accessor);
+}
+
+const Member* const* AccessorMemo::Search(std::string_view accessor) {
+  for (std::size_t index = 0; index < known_.size(); ++index) {
     if (known_[index].first == accessor) {
-      last_ = index;
-      return &known_[index].second;
+      return FoundAt(index);
     }
   }
   return nullptr;
+}
+
+const Member* const* AccessorMemo::FoundAt(std::size_t index) {
+  last_ = index;
+  return &known_[index].second;
 }
 
 void AccessorMemo::Add(std::string_view accessor, const Member* member) {
@@ -42,12 +69,7 @@ Value StoredRecord::Get(std::string_view getter) const {
   if (member->kind != MemberKind::Date || IsNull(value)) {
     return value;
   }
-  const auto date = DateTimeOf(value);
-  if (!date) {
-    throw StoreError(member->name + " of " + shape_->source + " holds '" + ToInvariantText(value) +
-                     "', which is not a date.");
-  }
-  return JavaDate::FromUtc(*date);
+  return DateOf(*member, value);
 }
 
 bool StoredRecord::Has(std::string_view tester) const {
@@ -65,15 +87,27 @@ ErpRecord StoredRecord::GetNested(std::string_view member) const {
 
 const Member* StoredRecord::Find(std::string_view accessor, std::string_view prefix,
                                  AccessorMemo& known) const {
-  if (const auto* const* found = known.Find(accessor)) {
-    return *found;
-  }
+  const auto* const* found = known.Find(accessor);
+  return found != nullptr ? *found : Learn(accessor, prefix, known);
+}
+
+const Member* StoredRecord::Learn(std::string_view accessor, std::string_view prefix,
+                                  AccessorMemo& known) const {
   const auto* member = shape_->members.Find(WithoutPrefix(accessor, prefix));
   if (member == nullptr && shape_->isComplete) {
     throw StoreError(shape_->source + " has no column for " + std::string(accessor) + ".");
   }
   known.Add(accessor, member);
   return member;
+}
+
+JavaDate StoredRecord::DateOf(const Member& member, const Value& value) const {
+  const auto date = DateTimeOf(value);
+  if (!date) {
+    throw StoreError(member.name + " of " + shape_->source + " holds '" + ToInvariantText(value) +
+                     "', which is not a date.");
+  }
+  return JavaDate::FromUtc(*date);
 }
 
 }  // namespace datacopy

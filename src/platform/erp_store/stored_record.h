@@ -13,8 +13,8 @@
 namespace datacopy {
 
 // The member that each accessor names, by the accessor's exact text, found once for all the records
-// of a shape. They are asked the same accessors in the same order, so a search begins at the
-// accessor found last.
+// of a shape. They are asked the same accessors in the same order, so the accessor after the one
+// found last is tried before all the others.
 class AccessorMemo {
  public:
   // Null for an accessor not yet added; otherwise its member, which is null for none.
@@ -22,6 +22,9 @@ class AccessorMemo {
   void Add(std::string_view accessor, const Member* member);
 
  private:
+  const Member* const* Search(std::string_view accessor);
+  const Member* const* FoundAt(std::size_t index);
+
   std::vector<std::pair<std::string, const Member*>> known_;
   std::size_t last_ = 0;
 };
@@ -49,6 +52,13 @@ class StoredRecord final : public ErpBusinessObject {
 
  private:
   const Member* Find(std::string_view accessor, std::string_view prefix, AccessorMemo& known) const;
+
+  // The member of an accessor that the shape's records have not been asked yet.
+  const Member* Learn(std::string_view accessor, std::string_view prefix,
+                      AccessorMemo& known) const;
+
+  // The value of a date member. Throws for a text that is no date.
+  JavaDate DateOf(const Member& member, const Value& value) const;
 
   std::shared_ptr<const RecordShape> shape_;
   Row row_;
