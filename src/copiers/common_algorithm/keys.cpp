@@ -15,6 +15,9 @@ std::optional<std::string> KeyLiteral(const SqlText& sql, const KeyColumn& key,
                                       const Value& value) {
   switch (key.form) {
     case KeyForm::Text:
+      if (const auto* text = std::get_if<std::string>(&value)) {
+        return sql.QuoteSql(*text);
+      }
       return sql.QuoteSql(ToInvariantText(value));
     case KeyForm::Number:
       return NumberText(RequireNumber(value, key.column));
@@ -56,12 +59,13 @@ std::string KeyCondition(const SqlText& sql, const std::vector<KeyColumn>& keys,
                          std::string_view firstEquals) {
   std::string condition;
   for (std::size_t index = 0; index < keys.size(); ++index) {
-    condition.append(index == 0 ? " WHERE " : " AND ").append(keys[index].column);
-    if (const auto literal = KeyLiteral(sql, keys[index], values.at(index))) {
-      condition.append(index == 0 ? firstEquals : " = ").append(*literal);
-    } else {
-      condition.append(" IS NULL");
-    }
+    const auto literal = KeyLiteral(sql, keys[index], values.at(index));
+    const std::string_view joint = index == 0 ? " WHERE " : " AND ";
+    const std::string_view comparison = !literal ? " IS NULL" : index == 0 ? firstEquals : " = ";
+    const std::string_view operand = literal ? std::string_view(*literal) : std::string_view();
+    condition.reserve(condition.size() + joint.size() + keys[index].column.size() +
+                      comparison.size() + operand.size());
+    condition.append(joint).append(keys[index].column).append(comparison).append(operand);
   }
   return condition;
 }

@@ -47,8 +47,13 @@ void FieldColumns::SetFields(Recordset& row, const ErpBusinessObject& record) co
   row.SetField(companyColumn_, company_);
   for (const auto& target : targets_) {
     const auto& field = *target.field;
-    row.SetField(target.column,
-                 FindableByKey(target.key, field.column, field.conversion(record, field.getter)));
+    // Only a key column's value can change on its way; any other goes to the row as it is made.
+    if (target.key == nullptr) {
+      row.SetField(target.column, field.conversion(record, field.getter));
+    } else {
+      row.SetField(target.column,
+                   FindableByKey(target.key, field.column, field.conversion(record, field.getter)));
+    }
   }
   row.SetField(flagColumn_, Integer{0});
 }
@@ -60,9 +65,12 @@ void SetFields(const TableCopy& copy, Recordset& row, const ErpBusinessObject& r
 
 std::int64_t DeleteByKey(const TableCopy& copy, const Row& key, std::string_view firstEquals) {
   const auto& context = copy.context;
-  return context.LocalConnection.Execute(
-      "DELETE FROM " + context.tableName +
-      KeyCondition(context.sql, copy.table.keys, key, firstEquals));
+  const auto condition = KeyCondition(context.sql, copy.table.keys, key, firstEquals);
+  const std::string_view verb = "DELETE FROM ";
+  std::string statement;
+  statement.reserve(verb.size() + context.tableName.size() + condition.size());
+  statement.append(verb).append(context.tableName).append(condition);
+  return context.LocalConnection.Execute(statement);
 }
 
 }  // namespace datacopy
