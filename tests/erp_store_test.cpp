@@ -133,6 +133,37 @@ TEST_F(ErpStoreFile, WhatTheCatalogueDoesNotHoldIsAnError) {
       "no field");
 }
 
+// Accessors of one length that differ in the first, an inner or the last character, for lengths
+// that are compared in different ways. All are asked through one buffer, so that none can be told
+// apart by its address.
+TEST_F(ErpStoreFile, AnAccessorFindsItsOwnMemberInAnyOrder) {
+  file.Run(R"(
+      CREATE TABLE Alike (k1 TEXT, j1 TEXT, k2 TEXT, Tonne TEXT, Sonne TEXT, Tomne TEXT, Tonnf TEXT,
+                          WeightNetA1 TEXT, VeightNetA1 TEXT, WeightNstA1 TEXT, WeightNetA2 TEXT,
+                          LongestOfAllNamesA1 TEXT, KongestOfAllNamesA1 TEXT, LongestOfAllNamesA2 TEXT);
+      INSERT INTO Alike VALUES ('1', '2', '3', '4', '5', '6', '7', '8', '9', '10', '11', '12', '13', '14');
+      INSERT INTO erp_calls VALUES ('N', 'Show', 'Alike', 'k1');
+  )");
+  const auto other = ErpStore().CreateManager("n");
+  other->Initialize(folder.Path() / "erp.db");
+  const auto record = std::move(other->Show({"1"}).value().at(0));
+  // The column of each accessor holds the accessor's position, from 1.
+  const auto inOrder = Split(
+      "k1,j1,k2,Tonne,Sonne,Tomne,Tonnf,WeightNetA1,VeightNetA1,WeightNstA1,WeightNetA2,"
+      "LongestOfAllNamesA1,KongestOfAllNamesA1,LongestOfAllNamesA2",
+      ",");
+  // Each right after each, itself too, so that every accessor meets every other on each path.
+  std::string accessor;
+  for (std::size_t first = 0; first < inOrder.size(); ++first) {
+    for (std::size_t second = 0; second < inOrder.size(); ++second) {
+      for (const auto index : {first, second}) {
+        accessor = inOrder[index];
+        EXPECT_EQ(record->Get(accessor), Value(std::to_string(index + 1))) << accessor;
+      }
+    }
+  }
+}
+
 TEST_F(ErpStoreFile, TheTrailGivesThePeriodInSequenceWithJustTheFieldsAskedFor) {
   const auto reader =
       manager->ReadAuditTrail("thing", {period, {{"size", 0, 5}}, {"code", "size", "prts"}, true});

@@ -14,28 +14,45 @@ std::string_view WithoutPrefix(std::string_view accessor, std::string_view prefi
   return accessor.substr(StartsWithIgnoringCase(accessor, prefix) ? prefix.size() : 0);
 }
 
-// Whether two texts are the same. Most accessors have from 8 to 16 characters: two words, which
-// overlap when the texts are shorter than 16, compare them without a call.
-bool IsSameText(std::string_view left, std::string_view right) {
-  constexpr std::size_t kWord = sizeof(std::uint64_t);
-  if (left.size() != right.size() || left.size() < kWord || left.size() > 2 * kWord) {
-    return left == right;
-  }
+// Whether two texts of the same size, from one word to two, are the same: the words at both ends
+// overlap where the texts are shorter.
+template <typename Word>
+bool HaveSameEnds(std::string_view left, std::string_view right) {
   const auto wordAt = [](std::string_view text, std::size_t at) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + at, kWord);
+    Word word = 0;
+    std::memcpy(&word, text.data() + at, sizeof(Word));
     return word;
   };
-  const auto last = left.size() - kWord;
+  const auto last = left.size() - sizeof(Word);
   return wordAt(left, 0) == wordAt(right, 0) && wordAt(left, last) == wordAt(right, last);
+}
+
+// Whether two texts are the same. Accessors are short, so most are compared without a call.
+bool IsSameText(std::string_view left, std::string_view right) {
+  if (left.size() != right.size()) {
+    return false;
+  }
+  if (left.size() >= sizeof(std::uint64_t) && left.size() <= 2 * sizeof(std::uint64_t)) {
+    return HaveSameEnds<std::uint64_t>(left, right);
+  }
+  if (left.size() >= sizeof(std::uint32_t) && left.size() < sizeof(std::uint64_t)) {
+    return HaveSameEnds<std::uint32_t>(left, right);
+  }
+  return left == right;
 }
 
 }  // namespace
 
 const Member* const* AccessorMemo::Find(std::string_view accessor) {
-  const std::size_t next = last_ + 1;
-  return next < known_.size() && IsSameText(known_[next].first, accessor) ? FoundAt(next)
-                                                                          : Search(accessor);
+  // The accessor after the one found last, the first after the last one, or the same once more.
+  const std::size_t next = last_ + 1 < known_.size() ? last_ + 1 : 0;
+  if (next < known_.size() && IsSameText(known_[next].first, accessor)) {
+    return FoundAt(next);
+  }
+  if (last_ < known_.size() && IsSameText(known_[last_].first, accessor)) {
+    return &known_[last_].second;
+  }
+  return Search(accessor);
 }
 
 const Member* const* AccessorMemo::Search(std::string_view accessor) {

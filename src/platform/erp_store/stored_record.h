@@ -14,7 +14,7 @@ namespace datacopy {
 
 // The member that each accessor names, by the accessor's exact text, found once for all the records
 // of a shape. They are asked the same accessors in the same order, so the accessor after the one
-// found last is tried before all the others.
+// found last, and that one again, are tried before all the others.
 class AccessorMemo {
  public:
   // Null for an accessor not yet added; otherwise its member, which is null for none.
