@@ -6,10 +6,6 @@
 
 namespace datacopy {
 
-Value Unchanged(const ErpBusinessObject& record, std::string_view getter) {
-  return record.Get(getter);
-}
-
 Value Trimmed(const ErpBusinessObject& record, std::string_view getter) {
   return Trim(ToRegionalText(record.Get(getter)));
 }

@@ -49,10 +49,9 @@ void FieldColumns::SetFields(Recordset& row, const ErpBusinessObject& record) co
     const auto& field = *target.field;
     // Only a key column's value can change on its way; any other goes to the row as it is made.
     if (target.key == nullptr) {
-      row.SetField(target.column, field.conversion(record, field.getter));
+      row.SetField(target.column, ValueOf(field, record));
     } else {
-      row.SetField(target.column,
-                   FindableByKey(target.key, field.column, field.conversion(record, field.getter)));
+      row.SetField(target.column, FindableByKey(target.key, field.column, ValueOf(field, record)));
     }
   }
   row.SetField(flagColumn_, Integer{0});
