@@ -1,6 +1,7 @@
 #include <future>
 
 #include "platform/recordset.h"
+#include "platform/sqlite/translation.h"
 #include "rig/job_test.h"
 
 namespace datacopy::rig {
@@ -63,6 +64,59 @@ TEST_F(EmbeddedDatabase, AFailedStatementOrAChangedTableLeavesTheSameTextUsable)
   file.Run("CREATE TABLE T (Other INTEGER, [a'b] TEXT)");
   connection->Execute("INSERT INTO T ([a'b]) VALUES ('e')");
   EXPECT_THAT(file.SortedRowsOf("T"), ElementsAre("NULL|e"));
+}
+
+TEST(StatementTranslation, EachLiteralBecomesAParameterOfItsOwnType) {
+  struct Case {
+    std::string statement;
+    std::string sql;
+    std::vector<std::optional<Value>> parameters;
+  };
+  for (const auto& [statement, sql, parameters] : std::vector<Case>{
+           {"DELETE FROM ADDRESSES WHERE COMP = 100 AND CADR = N'0000001'",
+            "DELETE FROM ADDRESSES WHERE COMP = ? AND CADR = ?",
+            {std::int64_t{100}, "0000001"}},
+           {"SELECT \"a\"\"'b\", [c]]'d], 'it''s' FROM T\tWHERE x=''''",
+            "SELECT \"a\"\"'b\", [c]]'d], ? FROM T\tWHERE x=?",
+            {"it's", "'"}},
+           {"SELECT TOP 5 a FROM T WHERE b = 1.5 AND c=2e3 AND d = 12345678901234567890 ORDER BY 1",
+            "SELECT TOP 5 a FROM T WHERE b = ? AND c=? AND d = ? ORDER BY 1",
+            {1.5, 2000.0, 12345678901234567890.0}},
+           {"UPDATE T SET a = ?, b = '' WHERE c = ? ",
+            "UPDATE T SET a = ?, b = ? WHERE c = ? ",
+            {std::nullopt, "", std::nullopt}},
+           {"UPDATE T SET d = convert ( datetime ,N'2024-02-29 01:02:03' , 120 ), e = 1",
+            "UPDATE T SET d = ?, e = ?",
+            {DateTime{2024, 2, 29, 1, 2, 3}, std::int64_t{1}}},
+           {"SELECT TO_DATE('2024-03-01 00:00:00','YYYY-MM-DD hh24:mi:ss')x",
+            "SELECT ?x",
+            {DateTime{2024, 3, 1}}},
+           {"SELECT CONVERT(VARCHAR, 'soon', 120), TO_DATE('soon', 'yyyy-mm-dd'), to_date",
+            "SELECT CONVERT(VARCHAR, ?, 120), TO_DATE(?, ?), to_date",
+            {"soon", "soon", "yyyy-mm-dd"}},
+           {" \r\n TRUNCATE  TABLE  T", "DELETE FROM  T", {}},
+           {"update statistics T", "ANALYZE T", {}},
+           {"SET DATEFORMAT ymd", "", {}},
+           {"ALTER SESSION SET NLS_DATE_FORMAT = 'x'", "", {}}}) {
+    const auto translation = TranslateToSqlite(statement);
+    EXPECT_EQ(translation.sql, sql) << statement;
+    EXPECT_EQ(translation.parameters, parameters) << statement;
+  }
+}
+
+TEST(StatementTranslation, AnOpenQuotationOrADateExpressionWithoutADateIsRefused) {
+  for (const auto& [statement, error] : std::vector<std::pair<std::string, std::string>>{
+           {"SELECT 'it''s", "not closed"},
+           {"SELECT N'x", "not closed"},
+           {R"(SELECT "a"")", "not closed"},
+           {"SELECT [a]]", "not closed"},
+           {"SELECT CONVERT(DATETIME, 'soon', 120), 'open", "'soon' is not a date."},
+           {"SELECT TO_DATE(N'2023-02-29 00:00:00', 'yyyy-mm-dd HH24:MI:SS')",
+            "'2023-02-29 00:00:00' is not a date."}}) {
+    EXPECT_THAT([text = statement] { TranslateToSqlite(text); },
+                testing::ThrowsMessage<Error>(HasSubstr(error)))
+        << statement;
+  }
 }
 
 TEST_F(EmbeddedDatabase, ADateColumnTakesOnlyDates) {
