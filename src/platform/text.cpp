@@ -79,13 +79,6 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
-bool IsDigit(char character) { return character >= '0' && character <= '9'; }
-
-bool IsWordStart(char character) {
-  return Upper(character) != Lower(character) || character == '_' ||
-         static_cast<unsigned char>(character) >= 0x80;
-}
-
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
   auto at = text.find(from);
   if (at == std::string::npos) {

@@ -16,10 +16,13 @@ std::string ToLower(std::string_view text);
 bool EqualsIgnoringCase(std::string_view left, std::string_view right);
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 
-bool IsDigit(char character);
+constexpr bool IsDigit(char character) { return character >= '0' && character <= '9'; }
 
 // Whether the character is an ASCII letter, an underscore or a byte of a non-ASCII character.
-bool IsWordStart(char character);
+constexpr bool IsWordStart(char character) {
+  return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+         character == '_' || static_cast<unsigned char>(character) >= 0x80;
+}
 
 // Replaces every occurrence of `from`, which must not be empty.
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
