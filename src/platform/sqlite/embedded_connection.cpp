@@ -113,8 +113,11 @@ class EmbeddedConnection final : public Connection {
   }
 
   std::int64_t Execute(const std::string& sql) override {
-    const auto translation = TranslateToSqlite(sql);
-    return translation.sql.empty() ? 0 : EmbeddedStatement(file_, translation, {}).Execute({});
+    auto translation = TranslateToSqlite(sql);
+    if (translation.sql.empty()) {
+      return 0;
+    }
+    return EmbeddedStatement(file_, std::move(translation), {}).Execute({});
   }
 
   ResultSet Query(const std::string& sql) override {
