@@ -117,8 +117,16 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 }
 
 std::string Enquote(std::string_view text, std::string_view quote) {
-  const std::string mark(quote);
-  return mark + ReplaceAll(std::string(text), mark, mark + mark) + mark;
+  std::string quoted;
+  quoted.reserve(text.size() + 2 * quote.size());
+  quoted.append(quote);
+  for (auto at = text.find(quote); !quote.empty() && at != std::string_view::npos;
+       at = text.find(quote)) {
+    // Doubled where it stands inside.
+    quoted.append(text.substr(0, at + quote.size())).append(quote);
+    text.remove_prefix(at + quote.size());
+  }
+  return quoted.append(text).append(quote);
 }
 
 std::u32string DecodeUtf8(std::string_view text) {
