@@ -72,13 +72,11 @@ void Recordset::Update() {
   const bool isNew = std::exchange(adding_, false);
   if (isNew && pending_.IsWhole()) {
     InsertWholeRow();
-    return;
-  }
-  const auto& row = TakePending();
-  if (isNew) {
+  } else if (isNew) {
+    const auto& row = TakePending();
     InsertRow(row.columns, row.values);
-  } else if (!row.columns.empty()) {
-    UpdateRow(row);
+  } else if (!pending_.IsEmpty()) {
+    UpdateRow(TakePending());
   }
 }
 
@@ -142,7 +140,7 @@ void Recordset::InsertWholeRow() {
   pending_.Clear();
 }
 
-void Recordset::PendingRow::Set(std::size_t column, Value value) {
+void Recordset::PendingRow::Set(std::size_t column, Value&& value) {
   values_.at(column) = std::move(value);
   if (isSet_[column] == 0) {
     isSet_[column] = 1;

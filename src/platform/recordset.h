@@ -65,10 +65,11 @@ class Recordset {
    public:
     explicit PendingRow(std::size_t columns) { Resize(columns); }
 
-    void Set(std::size_t column, Value value);
+    void Set(std::size_t column, Value&& value);
     void Clear();
     void Resize(std::size_t columns);
 
+    bool IsEmpty() const { return setCount_ == 0; }
     bool IsWhole() const { return setCount_ == values_.size(); }
 
     // For a whole row: every column, in order, and its value.

@@ -28,7 +28,11 @@ class EmbeddedStatement final : public PreparedStatement {
   EmbeddedStatement(SqliteFile& file, Translation translation, std::vector<Column> parameters)
       : statement_(file.Prepare(translation.sql)),
         literals_(std::move(translation.parameters)),
-        parameters_(std::move(parameters)) {}
+        parameters_(std::move(parameters)) {
+    for (std::size_t place = 0; place < literals_.size(); ++place) {
+      (literals_[place] ? literalPlaces_ : callerPlaces_).push_back(place);
+    }
+  }
 
   std::int64_t Execute(const Row& values) override {
     const ClearedParameters cleared{statement_};
@@ -57,22 +61,16 @@ class EmbeddedStatement final : public PreparedStatement {
  private:
   // Binds each literal where it stood. Its text is bound where it is, in the statement.
   void BindLiterals() {
-    for (std::size_t place = 0; place < literals_.size(); ++place) {
-      if (const auto& literal = literals_[place]) {
-        statement_.BindInPlace(place, *literal);
-      }
+    for (const auto place : literalPlaces_) {
+      statement_.BindInPlace(place, *literals_[place]);
     }
   }
 
   // Binds the caller's values, in order, at the statement's own marks. Their texts are bound where
   // they are, so they must stay in place until the parameters are cleared.
   void BindValues(const Row& values) {
-    std::size_t next = 0;
-    for (std::size_t place = 0; place < literals_.size(); ++place) {
-      if (!literals_[place]) {
-        BindValue(place, values.at(next), parameters_.at(next).isDate);
-        ++next;
-      }
+    for (std::size_t index = 0; index < callerPlaces_.size(); ++index) {
+      BindValue(callerPlaces_[index], values.at(index), parameters_.at(index).isDate);
     }
   }
 
@@ -98,6 +96,8 @@ class EmbeddedStatement final : public PreparedStatement {
   SqliteStatement statement_;
   // One for each "?" of the statement: the literal that stood there, or nothing for the caller's.
   std::vector<std::optional<Value>> literals_;
+  std::vector<std::size_t> literalPlaces_;
+  std::vector<std::size_t> callerPlaces_;
   std::vector<Column> parameters_;  // What the caller's values are, in order.
 };
 
