@@ -30,7 +30,9 @@ class EmbeddedStatement final : public PreparedStatement {
         literals_(std::move(translation.parameters)),
         parameters_(std::move(parameters)) {
     for (std::size_t place = 0; place < literals_.size(); ++place) {
-      (literals_[place] ? literalPlaces_ : callerPlaces_).push_back(place);
+      if (!literals_[place]) {
+        callerPlaces_.push_back(place);
+      }
     }
   }
 
@@ -61,8 +63,10 @@ class EmbeddedStatement final : public PreparedStatement {
  private:
   // Binds each literal where it stood. Its text is bound where it is, in the statement.
   void BindLiterals() {
-    for (const auto place : literalPlaces_) {
-      statement_.BindInPlace(place, *literals_[place]);
+    for (std::size_t place = 0; place < literals_.size(); ++place) {
+      if (const auto& literal = literals_[place]) {
+        statement_.BindInPlace(place, *literal);
+      }
     }
   }
 
@@ -96,7 +100,6 @@ class EmbeddedStatement final : public PreparedStatement {
   SqliteStatement statement_;
   // One for each "?" of the statement: the literal that stood there, or nothing for the caller's.
   std::vector<std::optional<Value>> literals_;
-  std::vector<std::size_t> literalPlaces_;
   std::vector<std::size_t> callerPlaces_;
   std::vector<Column> parameters_;  // What the caller's values are, in order.
 };
