@@ -15,8 +15,9 @@ bool IsAfterDayZero(const DateTime& date) { return FormatDbDateTime(date) > "189
 
 }  // namespace
 
-TableInUse::TableInUse(const std::string& description)
-    : Error(0, "Data Copy In Progress", description) {}
+Error TableInUse(const std::string& description) {
+  return {0, "Data Copy In Progress", description};
+}
 
 Bookkeeping::Bookkeeping(Connection& connection, SqlText sql, const Clock& clock, DataLog& log,
                          Messages& messages)

@@ -12,11 +12,8 @@
 namespace datacopy {
 
 // Why a table was not copied: another job holds a table that its copy needs. It is no failure: the
-// job reports its own table in use.
-class TableInUse : public Error {
- public:
-  explicit TableInUse(const std::string& description);
-};
+// job logs it and reports its own table in use.
+Error TableInUse(const std::string& description);
 
 // What the row that the first setting of a table's flag adds holds as last-update time.
 enum class AddedLUTM { TodayAtMidnight, None };
