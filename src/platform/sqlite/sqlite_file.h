@@ -31,7 +31,7 @@ class SqliteStatement {
   // Parameters and columns count from 0. A date is bound as its text.
   void Bind(std::size_t parameter, const Value& value);
 
-  // The same, but a text is not copied: it must stay in place until the parameter is unbound.
+  // The same, but a text is not copied: it must stay in place until the parameters are cleared.
   void BindInPlace(std::size_t parameter, const Value& value);
 
   // Binds NULL to every parameter.
