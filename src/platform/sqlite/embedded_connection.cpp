@@ -1,5 +1,6 @@
 #include "platform/sqlite/embedded_connection.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "platform/sqlite/sqlite_file.h"
@@ -23,15 +24,37 @@ class ClearedParameters {
   SqliteStatement& statement_;
 };
 
+// A literal of a statement's text, bound at its place.
+struct Literal {
+  std::size_t place;
+  Value value;
+};
+
+// A place of the caller's values.
+struct CallerPlace {
+  std::size_t place;
+  bool isDate;
+};
+
+// Binds each literal where it stood. Its text is bound where it is, in the literal.
+void BindLiterals(SqliteStatement& statement, const std::vector<std::optional<Value>>& literals) {
+  for (std::size_t place = 0; place < literals.size(); ++place) {
+    if (const auto& literal = literals[place]) {
+      statement.BindInPlace(place, *literal);
+    }
+  }
+}
+
 class EmbeddedStatement final : public PreparedStatement {
  public:
-  EmbeddedStatement(SqliteFile& file, Translation translation, std::vector<Column> parameters)
-      : statement_(file.Prepare(translation.sql)),
-        literals_(std::move(translation.parameters)),
-        parameters_(std::move(parameters)) {
-    for (std::size_t place = 0; place < literals_.size(); ++place) {
-      if (!literals_[place]) {
-        callerPlaces_.push_back(place);
+  EmbeddedStatement(SqliteFile& file, Translation translation, const std::vector<Column>& parameters)
+      : statement_(file.Prepare(translation.sql)) {
+    for (std::size_t place = 0; place < translation.parameters.size(); ++place) {
+      if (auto& literal = translation.parameters[place]) {
+        literals_.push_back({place, std::move(*literal)});
+      } else {
+        const auto index = callerPlaces_.size();
+        callerPlaces_.push_back({place, index < parameters.size() && parameters[index].isDate});
       }
     }
   }
@@ -61,28 +84,28 @@ class EmbeddedStatement final : public PreparedStatement {
   }
 
  private:
-  // Binds each literal where it stood. Its text is bound where it is, in the statement.
   void BindLiterals() {
-    for (std::size_t place = 0; place < literals_.size(); ++place) {
-      if (const auto& literal = literals_[place]) {
-        statement_.BindInPlace(place, *literal);
-      }
+    for (const auto& literal : literals_) {
+      statement_.BindInPlace(literal.place, literal.value);
     }
   }
 
   // Binds the caller's values, in order, at the statement's own marks. Their texts are bound where
   // they are, so they must stay in place until the parameters are cleared.
   void BindValues(const Row& values) {
+    if (values.size() < callerPlaces_.size()) {
+      throw std::out_of_range("The statement takes more values than it was given.");
+    }
     for (std::size_t index = 0; index < callerPlaces_.size(); ++index) {
-      BindValue(callerPlaces_[index], values.at(index), parameters_.at(index).isDate);
+      BindValue(callerPlaces_[index], values[index]);
     }
   }
 
-  void BindValue(std::size_t place, const Value& value, bool isDate) {
-    if (isDate && !IsNull(value)) {
-      statement_.Bind(place, RequireDate(value));
+  void BindValue(const CallerPlace& at, const Value& value) {
+    if (at.isDate && !IsNull(value)) {
+      statement_.Bind(at.place, RequireDate(value));
     } else {
-      statement_.BindInPlace(place, value);
+      statement_.BindInPlace(at.place, value);
     }
   }
 
@@ -98,10 +121,8 @@ class EmbeddedStatement final : public PreparedStatement {
   }
 
   SqliteStatement statement_;
-  // One for each "?" of the statement: the literal that stood there, or nothing for the caller's.
-  std::vector<std::optional<Value>> literals_;
-  std::vector<std::size_t> callerPlaces_;
-  std::vector<Column> parameters_;  // What the caller's values are, in order.
+  std::vector<Literal> literals_;         // Those that stood in the statement's text.
+  std::vector<CallerPlace> callerPlaces_;  // Where the caller's values go, in order.
 };
 
 class EmbeddedConnection final : public Connection {
@@ -115,12 +136,16 @@ class EmbeddedConnection final : public Connection {
     file_.Prepare("PRAGMA analysis_limit = 1000").Run();
   }
 
+  // Run where it is translated: the translation's room serves the next statement too.
   std::int64_t Execute(const std::string& sql) override {
-    auto translation = TranslateToSqlite(sql);
-    if (translation.sql.empty()) {
+    TranslateToSqlite(sql, translation_);
+    if (translation_.sql.empty()) {
       return 0;
     }
-    return EmbeddedStatement(file_, std::move(translation), {}).Execute({});
+    auto statement = file_.Prepare(translation_.sql);
+    const ClearedParameters cleared{statement};
+    BindLiterals(statement, translation_.parameters);
+    return statement.Run();
   }
 
   ResultSet Query(const std::string& sql) override {
@@ -129,8 +154,7 @@ class EmbeddedConnection final : public Connection {
 
   std::unique_ptr<PreparedStatement> Prepare(const std::string& sql,
                                              std::vector<Column> parameters) override {
-    return std::make_unique<EmbeddedStatement>(file_, TranslateToSqlite(sql),
-                                               std::move(parameters));
+    return std::make_unique<EmbeddedStatement>(file_, TranslateToSqlite(sql), parameters);
   }
 
   std::string QuoteName(const std::string& name) override { return Enquote(name, "\""); }
@@ -142,6 +166,7 @@ class EmbeddedConnection final : public Connection {
 
  private:
   SqliteFile file_;
+  Translation translation_;  // Of the statement run last.
 };
 
 }  // namespace

@@ -144,10 +144,7 @@ SqliteFile::SqliteFile(const std::string& path, Access access, SqliteErrors erro
 }
 
 SqliteStatement SqliteFile::Prepare(const std::string& sql) {
-  if (compiled_.size() >= kCompiledStatementLimit) {
-    compiled_.clear();
-  }
-  auto& statement = compiled_[sql];
+  auto& statement = CompiledPlace(sql);
   const bool isOnLoan = statement.use_count() > 1;
   if (!statement || isOnLoan) {
     statement = Compile(sql);
@@ -155,8 +152,21 @@ SqliteStatement SqliteFile::Prepare(const std::string& sql) {
   return {statement, errors_};
 }
 
+// Row by row a job mostly runs one text after another, so the place found last is tried first.
+std::shared_ptr<sqlite3_stmt>& SqliteFile::CompiledPlace(const std::string& sql) {
+  if (last_ != compiled_.end() && last_->first == sql) {
+    return last_->second;
+  }
+  if (compiled_.size() >= kCompiledStatementLimit) {
+    compiled_.clear();
+  }
+  last_ = compiled_.try_emplace(sql).first;
+  return last_->second;
+}
+
 void SqliteFile::Close() {
   compiled_.clear();
+  last_ = compiled_.end();
   handle_.reset();
 }
 

@@ -62,6 +62,8 @@ class SqliteFile {
   enum class Access { ReadOnly, ReadWrite };
 
   SqliteFile(const std::string& path, Access access, SqliteErrors errors);
+  SqliteFile(const SqliteFile&) = delete;
+  SqliteFile& operator=(const SqliteFile&) = delete;
 
   // Compiles each text only once.
   SqliteStatement Prepare(const std::string& sql);
@@ -69,11 +71,16 @@ class SqliteFile {
   void Close();
 
  private:
+  using Compiled = std::unordered_map<std::string, std::shared_ptr<sqlite3_stmt>>;
+
+  // Where the text's compiled statement is kept; empty when it has none yet.
+  std::shared_ptr<sqlite3_stmt>& CompiledPlace(const std::string& sql);
   std::shared_ptr<sqlite3_stmt> Compile(const std::string& sql);
 
   std::shared_ptr<sqlite3> handle_;
   SqliteErrors errors_;
-  std::unordered_map<std::string, std::shared_ptr<sqlite3_stmt>> compiled_;
+  Compiled compiled_;
+  Compiled::iterator last_ = compiled_.end();  // The place found last.
 };
 
 }  // namespace datacopy

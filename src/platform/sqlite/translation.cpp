@@ -266,13 +266,20 @@ void TranslateFrom(std::string_view uncopied, Token token, Tokens& tokens,
 }  // namespace
 
 Translation TranslateToSqlite(std::string_view statement) {
-  Tokens tokens(statement);
   Translation translation;
+  TranslateToSqlite(statement, translation);
+  return translation;
+}
+
+void TranslateToSqlite(std::string_view statement, Translation& translation) {
+  translation.sql.clear();
+  translation.parameters.clear();
+  Tokens tokens(statement);
   auto uncopied = statement;
   auto token = tokens.Take();
   if (const auto* rewording = TakeRewording(token, tokens)) {
     if (rewording->sqlite.empty()) {
-      return translation;
+      return;
     }
     translation.sql = rewording->sqlite;
     uncopied = tokens.Rest();
@@ -280,7 +287,6 @@ Translation TranslateToSqlite(std::string_view statement) {
   }
   translation.sql.reserve(statement.size());
   TranslateFrom(uncopied, token, tokens, translation);
-  return translation;
 }
 
 DateTime RequireDate(const Value& value) {

@@ -24,6 +24,9 @@ struct Translation {
 // Translates a statement of either platform. Throws for a date expression that holds no date.
 Translation TranslateToSqlite(std::string_view statement);
 
+// The same, into a translation whose room is reused.
+void TranslateToSqlite(std::string_view statement, Translation& translation);
+
 // The value as a date column holds it. Throws when it is no date.
 DateTime RequireDate(const Value& value);
 
