@@ -8,10 +8,17 @@
 namespace datacopy {
 
 std::string SqlText::QuoteSql(std::string_view text) const {
+  std::string quoted;
+  AppendQuotedSql(quoted, text);
+  return quoted;
+}
+
+void SqlText::AppendQuotedSql(std::string& statement, std::string_view text) const {
   if (text.find('\0') != std::string_view::npos) {
     throw Error(kInvalidValue, "QuoteSql", "A text for a statement holds a NUL character.");
   }
-  return "N" + Enquote(text.empty() && IsOracle() ? " " : text, "'");
+  statement += 'N';
+  AppendQuoted(statement, text.empty() && IsOracle() ? " " : text, "'");
 }
 
 std::string SqlText::WrapDateLiteral(const std::string& dateTime) const {

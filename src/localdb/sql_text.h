@@ -20,6 +20,9 @@ class SqlText {
   // holds NUL, at which a driver would cut the statement off.
   std::string QuoteSql(std::string_view text) const;
 
+  // The same, appended to `statement`.
+  void AppendQuotedSql(std::string& statement, std::string_view text) const;
+
   // The date expression of a text "yyyy-mm-dd hh:mm:ss".
   std::string WrapDateLiteral(const std::string& dateTime) const;
 

@@ -118,7 +118,12 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 
 std::string Enquote(std::string_view text, std::string_view quote) {
   std::string quoted;
-  quoted.reserve(text.size() + 2 * quote.size());
+  AppendQuoted(quoted, text, quote);
+  return quoted;
+}
+
+void AppendQuoted(std::string& quoted, std::string_view text, std::string_view quote) {
+  quoted.reserve(quoted.size() + text.size() + 2 * quote.size());
   quoted.append(quote);
   for (auto at = text.find(quote); !quote.empty() && at != std::string_view::npos;
        at = text.find(quote)) {
@@ -126,7 +131,7 @@ std::string Enquote(std::string_view text, std::string_view quote) {
     quoted.append(text.substr(0, at + quote.size())).append(quote);
     text.remove_prefix(at + quote.size());
   }
-  return quoted.append(text).append(quote);
+  quoted.append(text).append(quote);
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

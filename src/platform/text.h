@@ -34,6 +34,9 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 // The text between two `quote` marks, with each such mark inside it doubled.
 std::string Enquote(std::string_view text, std::string_view quote);
 
+// The same, appended to `quoted`.
+void AppendQuoted(std::string& quoted, std::string_view text, std::string_view quote);
+
 // The characters of the text. Throws when it is not valid UTF-8.
 std::u32string DecodeUtf8(std::string_view text);
 

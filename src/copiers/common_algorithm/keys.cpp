@@ -10,24 +10,32 @@
 namespace datacopy {
 namespace {
 
-// Nothing for a null date.
-std::optional<std::string> KeyLiteral(const SqlText& sql, const KeyColumn& key,
-                                      const Value& value) {
+// Appends the key's literal to the condition. A null date has none: that gives false, and nothing is
+// appended.
+bool AppendKeyLiteral(std::string& condition, const SqlText& sql, const KeyColumn& key,
+                      const Value& value) {
   switch (key.form) {
     case KeyForm::Text:
       if (const auto* text = std::get_if<std::string>(&value)) {
-        return sql.QuoteSql(*text);
+        sql.AppendQuotedSql(condition, *text);
+      } else {
+        sql.AppendQuotedSql(condition, ToInvariantText(value));
       }
-      return sql.QuoteSql(ToInvariantText(value));
+      return true;
     case KeyForm::Number:
-      return NumberText(RequireNumber(value, key.column));
+      condition += NumberText(RequireNumber(value, key.column));
+      return true;
     case KeyForm::Fraction:
-      return ToInvariantNumber(RequireNumber(value, key.column));
+      condition += ToInvariantNumber(RequireNumber(value, key.column));
+      return true;
     case KeyForm::Date:
       break;
   }
   const auto date = JavaDateToDbString(value);
-  return date ? std::optional(sql.WrapDateLiteral(*date)) : std::nullopt;
+  if (date) {
+    condition += sql.WrapDateLiteral(*date);
+  }
+  return date.has_value();
 }
 
 }  // namespace
@@ -58,16 +66,21 @@ Value FindableByKey(const KeyColumn* key, std::string_view column, Value value) 
 std::string KeyCondition(const SqlText& sql, const std::vector<KeyColumn>& keys, const Row& values,
                          std::string_view firstEquals) {
   std::string condition;
-  for (std::size_t index = 0; index < keys.size(); ++index) {
-    const auto literal = KeyLiteral(sql, keys[index], values.at(index));
-    const std::string_view joint = index == 0 ? " WHERE " : " AND ";
-    const std::string_view comparison = !literal ? " IS NULL" : index == 0 ? firstEquals : " = ";
-    const std::string_view operand = literal ? std::string_view(*literal) : std::string_view();
-    condition.reserve(condition.size() + joint.size() + keys[index].column.size() +
-                      comparison.size() + operand.size());
-    condition.append(joint).append(keys[index].column).append(comparison).append(operand);
-  }
+  AppendKeyCondition(condition, sql, keys, values, firstEquals);
   return condition;
+}
+
+void AppendKeyCondition(std::string& statement, const SqlText& sql,
+                        const std::vector<KeyColumn>& keys, const Row& values,
+                        std::string_view firstEquals) {
+  for (std::size_t index = 0; index < keys.size(); ++index) {
+    statement.append(index == 0 ? " WHERE " : " AND ").append(keys[index].column);
+    const auto comparison = statement.size();
+    statement.append(index == 0 ? firstEquals : " = ");
+    if (!AppendKeyLiteral(statement, sql, keys[index], values.at(index))) {
+      statement.replace(comparison, std::string::npos, " IS NULL");
+    }
+  }
 }
 
 }  // namespace datacopy

@@ -61,4 +61,9 @@ Value FindableByKey(const KeyColumn* key, std::string_view column, Value value);
 std::string KeyCondition(const SqlText& sql, const std::vector<KeyColumn>& keys, const Row& values,
                          std::string_view firstEquals);
 
+// The same, appended to the statement.
+void AppendKeyCondition(std::string& statement, const SqlText& sql,
+                        const std::vector<KeyColumn>& keys, const Row& values,
+                        std::string_view firstEquals);
+
 }  // namespace datacopy
