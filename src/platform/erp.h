@@ -19,6 +19,9 @@ class ErpBusinessObject {
   virtual Value Get(std::string_view getter) const = 0;
   virtual bool Has(std::string_view tester) const = 0;
 
+  // What Get gives, where the record holds it as it is; null where Get makes it.
+  virtual const Value* Held(std::string_view /*getter*/) const { return nullptr; }
+
   // A member that is an object itself.
   virtual std::unique_ptr<ErpBusinessObject> GetNested(std::string_view member) const = 0;
 };

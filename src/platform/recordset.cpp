@@ -59,13 +59,22 @@ void Recordset::SetField(std::string_view name, Value value) {
   SetField(ColumnIndex(name), std::move(value));
 }
 
-void Recordset::SetField(std::size_t column, Value value) {
+void Recordset::SetField(std::size_t column, Value&& value) {
+  RequireNoNul(column, value);
+  pending_.Set(column, std::move(value));
+}
+
+void Recordset::SetField(std::size_t column, const Value& value) {
+  RequireNoNul(column, value);
+  pending_.Set(column, value);
+}
+
+void Recordset::RequireNoNul(std::size_t column, const Value& value) const {
   const auto* text = std::get_if<std::string>(&value);
   if (text != nullptr && text->find('\0') != std::string::npos) {
     throw RecordsetError("The text for column " + Columns().at(column).name +
                          " holds a NUL character.");
   }
-  pending_.Set(column, std::move(value));
 }
 
 void Recordset::Update() {
@@ -142,6 +151,16 @@ void Recordset::InsertWholeRow() {
 
 void Recordset::PendingRow::Set(std::size_t column, Value&& value) {
   values_.at(column) = std::move(value);
+  MarkSet(column);
+}
+
+// Copied into the room of the value before, which a text of the same column mostly fits.
+void Recordset::PendingRow::Set(std::size_t column, const Value& value) {
+  values_.at(column) = value;
+  MarkSet(column);
+}
+
+void Recordset::PendingRow::MarkSet(std::size_t column) {
   if (isSet_[column] == 0) {
     isSet_[column] = 1;
     ++setCount_;

@@ -41,7 +41,8 @@ class Recordset {
   void SetField(std::string_view name, Value value);
 
   // The same, for the column at that position of Columns().
-  void SetField(std::size_t column, Value value);
+  void SetField(std::size_t column, Value&& value);
+  void SetField(std::size_t column, const Value& value);
 
   // Saves the pending row, if there is one. Fields that were not set are not written.
   void Update();
@@ -66,6 +67,7 @@ class Recordset {
     explicit PendingRow(std::size_t columns) { Resize(columns); }
 
     void Set(std::size_t column, Value&& value);
+    void Set(std::size_t column, const Value& value);
     void Clear();
     void Resize(std::size_t columns);
 
@@ -80,6 +82,8 @@ class Recordset {
     void MoveInto(Assignments& row);
 
    private:
+    void MarkSet(std::size_t column);
+
     Row values_;
     std::vector<char> isSet_;
     std::size_t setCount_ = 0;
@@ -88,6 +92,8 @@ class Recordset {
 
   Recordset(Connection& connection, const std::string& sql);
 
+  // Throws for a text that holds NUL.
+  void RequireNoNul(std::size_t column, const Value& value) const;
   std::vector<Column> ColumnsAt(const std::vector<std::size_t>& indexes) const;
   const Assignments& TakePending();
   void InsertWholeRow();

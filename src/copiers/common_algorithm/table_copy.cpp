@@ -47,8 +47,12 @@ void FieldColumns::SetFields(Recordset& row, const ErpBusinessObject& record) co
   row.SetField(companyColumn_, company_);
   for (const auto& target : targets_) {
     const auto& field = *target.field;
-    // Only a key column's value can change on its way; any other goes to the row as it is made.
-    if (target.key == nullptr) {
+    // Only a key column's value can change on its way; any other goes to the row as it is made,
+    // or copied from where the record holds it.
+    const auto* held = field.conversion ? nullptr : record.Held(field.getter);
+    if (target.key == nullptr && held != nullptr) {
+      row.SetField(target.column, *held);
+    } else if (target.key == nullptr) {
       row.SetField(target.column, ValueOf(field, record));
     } else {
       row.SetField(target.column, FindableByKey(target.key, field.column, ValueOf(field, record)));
@@ -64,11 +68,12 @@ void SetFields(const TableCopy& copy, Recordset& row, const ErpBusinessObject& r
 
 std::int64_t DeleteByKey(const TableCopy& copy, const Row& key, std::string_view firstEquals) {
   const auto& context = copy.context;
-  const auto condition = KeyCondition(context.sql, copy.table.keys, key, firstEquals);
-  const std::string_view verb = "DELETE FROM ";
+  // Room for the key's column names and values, so that the text is made where it stands.
+  constexpr std::size_t kRoomForKeys = 160;
   std::string statement;
-  statement.reserve(verb.size() + context.tableName.size() + condition.size());
-  statement.append(verb).append(context.tableName).append(condition);
+  statement.reserve(kRoomForKeys + context.tableName.size());
+  statement.append("DELETE FROM ").append(context.tableName);
+  AppendKeyCondition(statement, context.sql, copy.table.keys, key, firstEquals);
   return context.LocalConnection.Execute(statement);
 }
 

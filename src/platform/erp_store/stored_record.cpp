@@ -78,15 +78,22 @@ StoredRecord::StoredRecord(std::shared_ptr<const RecordShape> shape, Row row)
     : shape_(std::move(shape)), row_(std::move(row)) {}
 
 Value StoredRecord::Get(std::string_view getter) const {
+  if (const auto* held = Held(getter)) {
+    return *held;
+  }
+  const auto& member = *Find(getter, "get", shape_->getters);
+  return DateOf(member, row_.at(member.column));
+}
+
+// A date is held as its text, which Get reads.
+const Value* StoredRecord::Held(std::string_view getter) const {
+  static const Value kNone;
   const auto* member = Find(getter, "get", shape_->getters);
   if (member == nullptr) {
-    return {};
+    return &kNone;
   }
   const auto& value = row_.at(member->column);
-  if (member->kind != MemberKind::Date || IsNull(value)) {
-    return value;
-  }
-  return DateOf(*member, value);
+  return member->kind != MemberKind::Date || IsNull(value) ? &value : nullptr;
 }
 
 bool StoredRecord::Has(std::string_view tester) const {

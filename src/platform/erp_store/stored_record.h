@@ -48,6 +48,7 @@ class StoredRecord final : public ErpBusinessObject {
 
   Value Get(std::string_view getter) const override;
   bool Has(std::string_view tester) const override;
+  const Value* Held(std::string_view getter) const override;
   ErpRecord GetNested(std::string_view member) const override;
 
  private:
