@@ -11,6 +11,14 @@ constexpr const char* kErpStore = "ERP store";
 
 Error StoreError(const std::string& description) { return {kErpError, kErpStore, description}; }
 
+std::shared_ptr<Catalogue> OpenStores::Open(const std::string& path) {
+  auto& store = open_[path];
+  if (!store) {
+    store = std::make_shared<Catalogue>(path);
+  }
+  return store;
+}
+
 Catalogue::Catalogue(const std::string& path)
     : file_(path, SqliteFile::Access::ReadOnly, {.source = kErpStore, .asProviderError = false}) {}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +37,15 @@ class Catalogue {
                        const std::string& what);
 
   SqliteFile file_;
+};
+
+// The stores that a process has open, each opened once: opening one reads its whole schema.
+class OpenStores {
+ public:
+  std::shared_ptr<Catalogue> Open(const std::string& path);
+
+ private:
+  std::map<std::string, std::shared_ptr<Catalogue>, std::less<>> open_;
 };
 
 }  // namespace datacopy

@@ -1,5 +1,7 @@
 #include "platform/erp_store/erp_store.h"
 
+#include <utility>
+
 #include "platform/erp_store/catalogue.h"
 #include "platform/erp_store/stored_manager.h"
 
@@ -14,18 +16,21 @@ class StoredSession final : public ErpUserSession {
 
 class StoredBackendDates final : public BackendDates {
  public:
-  explicit StoredBackendDates(const std::string& path) : catalogue_(path) {}
-  std::string GetMinDate() override { return catalogue_.Setting("mindate"); }
-  std::string GetMaxDate() override { return catalogue_.Setting("maxdate"); }
+  explicit StoredBackendDates(std::shared_ptr<Catalogue> catalogue)
+      : catalogue_(std::move(catalogue)) {}
+  std::string GetMinDate() override { return catalogue_->Setting("mindate"); }
+  std::string GetMaxDate() override { return catalogue_->Setting("maxdate"); }
 
  private:
-  Catalogue catalogue_;
+  std::shared_ptr<Catalogue> catalogue_;
 };
 
 }  // namespace
 
+ErpStore::ErpStore() : stores_(std::make_shared<OpenStores>()) {}
+
 std::string ErpStore::GetAdapterVersion(const std::string& busComponent) {
-  return Catalogue(busComponent).Setting("adapterversion");
+  return stores_->Open(busComponent)->Setting("adapterversion");
 }
 
 std::unique_ptr<ErpUserSession> ErpStore::CreateUserSession() {
@@ -34,15 +39,15 @@ std::unique_ptr<ErpUserSession> ErpStore::CreateUserSession() {
 
 std::string ErpStore::GetAttributeValue(const std::string& busComponent,
                                         const std::string& attribute) {
-  return Catalogue(busComponent).Setting(attribute);
+  return stores_->Open(busComponent)->Setting(attribute);
 }
 
 std::unique_ptr<BackendDates> ErpStore::GetBackendDates(const std::string& busComponent) {
-  return std::make_unique<StoredBackendDates>(busComponent);
+  return std::make_unique<StoredBackendDates>(stores_->Open(busComponent));
 }
 
 std::unique_ptr<ErpManager> ErpStore::CreateManager(std::string_view identifier) {
-  return CreateStoredManager(identifier);
+  return CreateStoredManager(identifier, stores_);
 }
 
 }  // namespace datacopy

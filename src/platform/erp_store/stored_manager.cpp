@@ -95,11 +95,13 @@ class CallPlan {
 
 class StoredManager final : public ErpManager {
  public:
-  explicit StoredManager(std::string_view identifier) : identifier_(identifier) {}
+  StoredManager(std::string_view identifier, std::shared_ptr<OpenStores> stores)
+      : identifier_(identifier), stores_(std::move(stores)) {}
 
   void Initialize(const std::string& busComponent) override {
     Close();
-    catalogue_.emplace(busComponent).RequireManager(identifier_);
+    catalogue_ = stores_->Open(busComponent);
+    catalogue_->RequireManager(identifier_);
   }
 
   std::unique_ptr<ErpEnumeration> List(const ErpArguments& ranges) override {
@@ -155,7 +157,8 @@ class StoredManager final : public ErpManager {
   }
 
   std::string identifier_;
-  std::optional<Catalogue> catalogue_;
+  std::shared_ptr<OpenStores> stores_;
+  std::shared_ptr<Catalogue> catalogue_;
   std::map<std::string, CallPlan> plans_;
   std::unique_ptr<StoredList> pagedList_;
   Long callId_ = 0;
@@ -163,8 +166,9 @@ class StoredManager final : public ErpManager {
 
 }  // namespace
 
-std::unique_ptr<ErpManager> CreateStoredManager(std::string_view identifier) {
-  return std::make_unique<StoredManager>(identifier);
+std::unique_ptr<ErpManager> CreateStoredManager(std::string_view identifier,
+                                                std::shared_ptr<OpenStores> stores) {
+  return std::make_unique<StoredManager>(identifier, std::move(stores));
 }
 
 }  // namespace datacopy
