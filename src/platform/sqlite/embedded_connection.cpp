@@ -59,8 +59,20 @@ class EmbeddedStatement final : public PreparedStatement {
     }
   }
 
+  EmbeddedStatement(const EmbeddedStatement&) = delete;
+  EmbeddedStatement& operator=(const EmbeddedStatement&) = delete;
+
+  // Its compiled form goes back to the file with no parameter pointing into a value that is gone.
+  ~EmbeddedStatement() override { statement_.ClearParameters(); }
+
+  // Every run binds each of the statement's parameters anew, so none is cleared in between.
   std::int64_t Execute(const Row& values) override {
-    const ClearedParameters cleared{statement_};
+    BindLiterals();
+    BindValues(values);
+    return statement_.Run();
+  }
+
+  std::int64_t ExecuteInPlace(const ValuePlaces& values) override {
     BindLiterals();
     BindValues(values);
     return statement_.Run();
@@ -91,15 +103,17 @@ class EmbeddedStatement final : public PreparedStatement {
   }
 
   // Binds the caller's values, in order, at the statement's own marks. Their texts are bound where
-  // they are, so they must stay in place until the parameters are cleared.
-  void BindValues(const Row& values) {
+  // they are, so they must stay in place until the statement has run.
+  template <typename Values>
+  void BindValues(const Values& values) {
     if (values.size() < callerPlaces_.size()) {
       throw std::out_of_range("The statement takes more values than it was given.");
     }
     for (std::size_t index = 0; index < callerPlaces_.size(); ++index) {
-      BindValue(callerPlaces_[index], values[index]);
+      BindValue(callerPlaces_[index], ValueAt(values, index));
     }
   }
+
 
   void BindValue(const CallerPlace& at, const Value& value) {
     if (at.isDate && !IsNull(value)) {

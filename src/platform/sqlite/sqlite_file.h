@@ -31,7 +31,8 @@ class SqliteStatement {
   // Parameters and columns count from 0. A date is bound as its text.
   void Bind(std::size_t parameter, const Value& value);
 
-  // The same, but a text is not copied: it must stay in place until the parameters are cleared.
+  // The same, but a text is not copied: it is read where it is whenever the statement runs, so it
+  // must stay in place until then, and a run after it is gone must bind that parameter anew.
   void BindInPlace(std::size_t parameter, const Value& value);
 
   // Binds NULL to every parameter.
