@@ -28,7 +28,7 @@ bool HaveSameEnds(std::string_view left, std::string_view right) {
 }
 
 // Whether two texts are the same. Accessors are short, so most are compared without a call.
-bool IsSameText(std::string_view left, std::string_view right) {
+[[gnu::always_inline]] inline bool IsSameText(std::string_view left, std::string_view right) {
   if (left.size() != right.size()) {
     return false;
   }
@@ -40,6 +40,9 @@ bool IsSameText(std::string_view left, std::string_view right) {
   }
   return left == right;
 }
+
+// What an accessor of no member gives.
+const Value kNone;
 
 }  // namespace
 
@@ -87,7 +90,6 @@ Value StoredRecord::Get(std::string_view getter) const {
 
 // A date is held as its text, which Get reads.
 const Value* StoredRecord::Held(std::string_view getter) const {
-  static const Value kNone;
   const auto* member = Find(getter, "get", shape_->getters);
   if (member == nullptr) {
     return &kNone;
