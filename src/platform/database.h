@@ -18,6 +18,15 @@ struct Column {
 
 using Row = std::vector<Value>;
 
+// Values read where they stand.
+using ValuePlaces = std::vector<const Value*>;
+
+// The value at a position of either kind of list.
+inline const Value& ValueAt(const Row& values, std::size_t index) { return values[index]; }
+inline const Value& ValueAt(const ValuePlaces& values, std::size_t index) {
+  return *values[index];
+}
+
 struct ResultSet {
   std::vector<Column> columns;
   std::vector<Row> rows;
@@ -29,6 +38,9 @@ class PreparedStatement {
 
   // Binds one value to each "?" and gives the number of rows affected.
   virtual std::int64_t Execute(const Row& values) = 0;
+
+  // The same, with each value read where it stands, which it must do until the call returns.
+  virtual std::int64_t ExecuteInPlace(const ValuePlaces& values) = 0;
 };
 
 class Connection {

@@ -69,6 +69,11 @@ void Recordset::SetField(std::size_t column, const Value& value) {
   pending_.Set(column, value);
 }
 
+void Recordset::SetFieldInPlace(std::size_t column, const Value& value) {
+  RequireNoNul(column, value);
+  pending_.SetInPlace(column, value);
+}
+
 void Recordset::RequireNoNul(std::size_t column, const Value& value) const {
   const auto* text = std::get_if<std::string>(&value);
   if (text != nullptr && text->find('\0') != std::string::npos) {
@@ -141,7 +146,7 @@ const Recordset::Assignments& Recordset::TakePending() {
 // Saved from where its fields are, which are cleared whether or not it is saved.
 void Recordset::InsertWholeRow() {
   try {
-    InsertRow(pending_.AllColumns(), pending_.Values());
+    PrepareInsert(pending_.AllColumns()).ExecuteInPlace(pending_.Places());
   } catch (...) {
     pending_.Clear();
     throw;
@@ -151,12 +156,19 @@ void Recordset::InsertWholeRow() {
 
 void Recordset::PendingRow::Set(std::size_t column, Value&& value) {
   values_.at(column) = std::move(value);
+  places_[column] = &values_[column];
   MarkSet(column);
 }
 
 // Copied into the room of the value before, which a text of the same column mostly fits.
 void Recordset::PendingRow::Set(std::size_t column, const Value& value) {
   values_.at(column) = value;
+  places_[column] = &values_[column];
+  MarkSet(column);
+}
+
+void Recordset::PendingRow::SetInPlace(std::size_t column, const Value& value) {
+  places_.at(column) = &value;
   MarkSet(column);
 }
 
@@ -167,13 +179,22 @@ void Recordset::PendingRow::MarkSet(std::size_t column) {
   }
 }
 
+// A field's place is set with the field, so the places of fields not set are never read.
 void Recordset::PendingRow::Clear() {
   std::ranges::fill(isSet_, 0);
   setCount_ = 0;
 }
 
+void Recordset::PendingRow::PlaceOwnValues() {
+  for (std::size_t column = 0; column < values_.size(); ++column) {
+    places_[column] = &values_[column];
+  }
+}
+
 void Recordset::PendingRow::Resize(std::size_t columns) {
   values_.resize(columns);
+  places_.resize(columns);
+  PlaceOwnValues();
   isSet_.resize(columns);
   setCount_ = static_cast<std::size_t>(std::ranges::count(isSet_, 1));
   allColumns_.resize(columns);
@@ -184,15 +205,24 @@ void Recordset::PendingRow::MoveInto(Assignments& row) {
   row.columns.clear();
   row.values.clear();
   for (std::size_t column = 0; column < values_.size(); ++column) {
-    if (isSet_[column] != 0) {
-      row.columns.push_back(column);
+    if (isSet_[column] == 0) {
+      continue;
+    }
+    row.columns.push_back(column);
+    if (places_[column] == &values_[column]) {
       row.values.push_back(std::move(values_[column]));
+    } else {
+      row.values.push_back(*places_[column]);
     }
   }
   Clear();
 }
 
 void Recordset::InsertRow(const std::vector<std::size_t>& columns, const Row& values) {
+  PrepareInsert(columns).Execute(values);
+}
+
+PreparedStatement& Recordset::PrepareInsert(const std::vector<std::size_t>& columns) {
   if (!insert_ || insertColumns_ != columns) {
     std::vector<std::string> names;
     names.reserve(columns.size());
@@ -205,7 +235,7 @@ void Recordset::InsertRow(const std::vector<std::size_t>& columns, const Row& va
         ColumnsAt(columns));
     insertColumns_ = columns;
   }
-  insert_->Execute(values);
+  return *insert_;
 }
 
 void Recordset::UpdateRow(Assignments row) {

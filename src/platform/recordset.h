@@ -44,6 +44,10 @@ class Recordset {
   void SetField(std::size_t column, Value&& value);
   void SetField(std::size_t column, const Value& value);
 
+  // The same, but the value is not copied: it is read where it stands when the row is saved, so it
+  // must stay there until the row is saved or cancelled.
+  void SetFieldInPlace(std::size_t column, const Value& value);
+
   // Saves the pending row, if there is one. Fields that were not set are not written.
   void Update();
 
@@ -68,23 +72,26 @@ class Recordset {
 
     void Set(std::size_t column, Value&& value);
     void Set(std::size_t column, const Value& value);
+    void SetInPlace(std::size_t column, const Value& value);
     void Clear();
     void Resize(std::size_t columns);
 
     bool IsEmpty() const { return setCount_ == 0; }
     bool IsWhole() const { return setCount_ == values_.size(); }
 
-    // For a whole row: every column, in order, and its value.
+    // For a whole row: every column, in order, and where its value stands.
     const std::vector<std::size_t>& AllColumns() const { return allColumns_; }
-    const Row& Values() const { return values_; }
+    const ValuePlaces& Places() const { return places_; }
 
     // Moves the fields that are set into `row`, in the order of their columns, and clears them.
     void MoveInto(Assignments& row);
 
    private:
     void MarkSet(std::size_t column);
+    void PlaceOwnValues();
 
     Row values_;
+    ValuePlaces places_;  // Of each column's value: in `values_`, or where the caller keeps it.
     std::vector<char> isSet_;
     std::size_t setCount_ = 0;
     std::vector<std::size_t> allColumns_;
@@ -98,6 +105,7 @@ class Recordset {
   const Assignments& TakePending();
   void InsertWholeRow();
   void InsertRow(const std::vector<std::size_t>& columns, const Row& values);
+  PreparedStatement& PrepareInsert(const std::vector<std::size_t>& columns);
   void UpdateRow(Assignments row);
   std::string SingleOutCurrentRow(Assignments& parameters) const;
 

@@ -55,6 +55,9 @@ struct ProbedStatement final : Wrapper<PreparedStatement> {
   std::int64_t Execute(const Row& values) override {
     return After("database: save row").Execute(values);
   }
+  std::int64_t ExecuteInPlace(const ValuePlaces& values) override {
+    return After("database: save row").ExecuteInPlace(values);
+  }
 };
 
 struct ProbedConnection final : Wrapper<Connection> {

@@ -43,15 +43,21 @@ void FullCopy::ReplaceRow(const ErpBusinessObject& record) {
   if (!fieldColumns_) {
     fieldColumns_.emplace(copy_, *TableRecordset, ObjectKind::Complete);
   }
-  const auto key = KeyValues(copy_.table.keys, record);
+  AssignKeyValues(key_, copy_.table.keys, record);
   // The new row is filled before the old one goes and saved before the next record's old row
   // goes, so a record that cannot be read or stored costs no other row than its own.
   TableRecordset->AddNew();
-  fieldColumns_->SetFields(*TableRecordset, record);
-  if (!Truncates()) {
-    DeleteByKey(copy_, key, copy_.table.keySpacing.fullCopyDelete);
+  try {
+    fieldColumns_->SetFieldsInPlace(*TableRecordset, record);
+    if (!Truncates()) {
+      DeleteByKey(copy_, key_, copy_.table.keySpacing.fullCopyDelete, deleteText_);
+    }
+    TableRecordset->Update();
+  } catch (...) {
+    // The row reads from the record, which goes with the failure.
+    TableRecordset->CancelUpdate();
+    throw;
   }
-  TableRecordset->Update();
   ++context_.job.counts.InsertedCount;
 }
 

@@ -45,6 +45,10 @@ class FullCopy {
   std::string NewLUTM;
   std::optional<Recordset>& TableRecordset;
   std::optional<FieldColumns> fieldColumns_;  // Matched to the first recordset.
+
+  // Of the record last replaced, kept for their room.
+  Row key_;
+  std::string deleteText_;
 };
 
 // The full copy of a table that has no logic of its own.

@@ -42,11 +42,20 @@ bool AppendKeyLiteral(std::string& condition, const SqlText& sql, const KeyColum
 
 Row KeyValues(const std::vector<KeyColumn>& keys, const ErpBusinessObject& record) {
   Row values;
-  values.reserve(keys.size());
-  for (const auto& key : keys) {
-    values.push_back(record.Get(key.getter));
-  }
+  AssignKeyValues(values, keys, record);
   return values;
+}
+
+void AssignKeyValues(Row& values, const std::vector<KeyColumn>& keys,
+                     const ErpBusinessObject& record) {
+  values.resize(keys.size());
+  for (std::size_t index = 0; index < keys.size(); ++index) {
+    if (const auto* held = record.Held(keys[index].getter)) {
+      values[index] = *held;
+    } else {
+      values[index] = record.Get(keys[index].getter);
+    }
+  }
 }
 
 const KeyColumn* FindKey(const std::vector<KeyColumn>& keys, std::string_view column) {

@@ -49,6 +49,10 @@ struct KeySpacing {
 // The record's values of the key columns.
 Row KeyValues(const std::vector<KeyColumn>& keys, const ErpBusinessObject& record);
 
+// The same, into a row whose room is reused.
+void AssignKeyValues(Row& values, const std::vector<KeyColumn>& keys,
+                     const ErpBusinessObject& record);
+
 // The key column of that name, or null when the column is no key column.
 const KeyColumn* FindKey(const std::vector<KeyColumn>& keys, std::string_view column);
 

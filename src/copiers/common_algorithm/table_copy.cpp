@@ -44,14 +44,24 @@ FieldColumns::FieldColumns(const TableCopy& copy, const Recordset& row, ObjectKi
 }
 
 void FieldColumns::SetFields(Recordset& row, const ErpBusinessObject& record) const {
+  Write(row, record, Held::Copied);
+}
+
+void FieldColumns::SetFieldsInPlace(Recordset& row, const ErpBusinessObject& record) const {
+  Write(row, record, Held::InPlace);
+}
+
+void FieldColumns::Write(Recordset& row, const ErpBusinessObject& record, Held held) const {
   row.SetField(companyColumn_, company_);
   for (const auto& target : targets_) {
     const auto& field = *target.field;
     // Only a key column's value can change on its way; any other goes to the row as it is made,
-    // or copied from where the record holds it.
-    const auto* held = field.conversion ? nullptr : record.Held(field.getter);
-    if (target.key == nullptr && held != nullptr) {
-      row.SetField(target.column, *held);
+    // or from where the record holds it.
+    const auto* value = field.conversion ? nullptr : record.Held(field.getter);
+    if (target.key == nullptr && value != nullptr && held == Held::InPlace) {
+      row.SetFieldInPlace(target.column, *value);
+    } else if (target.key == nullptr && value != nullptr) {
+      row.SetField(target.column, *value);
     } else if (target.key == nullptr) {
       row.SetField(target.column, ValueOf(field, record));
     } else {
@@ -67,14 +77,20 @@ void SetFields(const TableCopy& copy, Recordset& row, const ErpBusinessObject& r
 }
 
 std::int64_t DeleteByKey(const TableCopy& copy, const Row& key, std::string_view firstEquals) {
+  std::string text;
+  return DeleteByKey(copy, key, firstEquals, text);
+}
+
+std::int64_t DeleteByKey(const TableCopy& copy, const Row& key, std::string_view firstEquals,
+                         std::string& text) {
   const auto& context = copy.context;
   // Room for the key's column names and values, so that the text is made where it stands.
   constexpr std::size_t kRoomForKeys = 160;
-  std::string statement;
-  statement.reserve(kRoomForKeys + context.tableName.size());
-  statement.append("DELETE FROM ").append(context.tableName);
-  AppendKeyCondition(statement, context.sql, copy.table.keys, key, firstEquals);
-  return context.LocalConnection.Execute(statement);
+  text.clear();
+  text.reserve(kRoomForKeys + context.tableName.size());
+  text.append("DELETE FROM ").append(context.tableName);
+  AppendKeyCondition(text, context.sql, copy.table.keys, key, firstEquals);
+  return context.LocalConnection.Execute(text);
 }
 
 }  // namespace datacopy

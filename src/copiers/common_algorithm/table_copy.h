@@ -49,7 +49,14 @@ class FieldColumns {
   // Writes the field map into the current row, without saving it.
   void SetFields(Recordset& row, const ErpBusinessObject& record) const;
 
+  // The same, but what the record holds is read where it holds it, so the row must be saved or
+  // cancelled while the record is there.
+  void SetFieldsInPlace(Recordset& row, const ErpBusinessObject& record) const;
+
  private:
+  enum class Held { Copied, InPlace };
+  void Write(Recordset& row, const ErpBusinessObject& record, Held held) const;
+
   struct Target {
     const Field* field;
     std::size_t column;
@@ -68,5 +75,9 @@ void SetFields(const TableCopy& copy, Recordset& row, const ErpBusinessObject& r
 
 // Deletes the rows of a key and gives their number.
 std::int64_t DeleteByKey(const TableCopy& copy, const Row& key, std::string_view firstEquals);
+
+// The same, with the statement written in `text`, whose room is reused from call to call.
+std::int64_t DeleteByKey(const TableCopy& copy, const Row& key, std::string_view firstEquals,
+                         std::string& text);
 
 }  // namespace datacopy

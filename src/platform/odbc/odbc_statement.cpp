@@ -33,13 +33,20 @@ void OdbcStatement::Prepare(const std::string& sql, std::vector<Column> paramete
   parameters_ = std::move(parameters);
 }
 
-std::int64_t OdbcStatement::Execute(const Row& values) {
+std::int64_t OdbcStatement::Execute(const Row& values) { return BindAndExecute(values); }
+
+std::int64_t OdbcStatement::ExecuteInPlace(const ValuePlaces& values) {
+  return BindAndExecute(values);
+}
+
+template <typename Values>
+std::int64_t OdbcStatement::BindAndExecute(const Values& values) {
   if (bound_.size() != values.size()) {
     handle_.Check(SQLFreeStmt(handle_.Get(), SQL_RESET_PARAMS));
     bound_ = std::vector<OdbcParameter>(values.size());
   }
   for (std::size_t index = 0; index < values.size(); ++index) {
-    bound_[index].Bind(handle_, index, parameters_.at(index), values[index]);
+    bound_[index].Bind(handle_, index, parameters_.at(index), ValueAt(values, index));
   }
   return RowsAffected(handle_.Check(SQLExecute(handle_.Get())));
 }

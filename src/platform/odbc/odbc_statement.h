@@ -19,8 +19,12 @@ class OdbcStatement final : public PreparedStatement {
 
   void Prepare(const std::string& sql, std::vector<Column> parameters);
   std::int64_t Execute(const Row& values) override;
+  std::int64_t ExecuteInPlace(const ValuePlaces& values) override;
 
  private:
+  template <typename Values>
+  std::int64_t BindAndExecute(const Values& values);
+
   SQLRETURN Send(const std::string& sql);
   std::int64_t RowsAffected(SQLRETURN result);
   void DiscardFurtherResults();
