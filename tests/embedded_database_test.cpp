@@ -104,6 +104,54 @@ TEST(StatementTranslation, EachLiteralBecomesAParameterOfItsOwnType) {
   }
 }
 
+TEST(StatementTranslation, AStatementAfterAnotherIsReadAsItStands) {
+  struct Case {
+    std::string previous;
+    std::string statement;
+    std::string sql;
+    std::vector<std::optional<Value>> parameters;
+  };
+  for (const auto& [previous, statement, sql, parameters] :
+       std::vector<Case>{{"DELETE FROM A WHERE C = 1 AND D = N'x'",
+                          "DELETE FROM A WHERE C = 1 AND D = N'it''s'",
+                          "DELETE FROM A WHERE C = ? AND D = ?",
+                          {std::int64_t{1}, "it's"}},
+                         {"DELETE FROM A WHERE C = 1 AND D = N'x'",
+                          "DELETE FROM A WHERE C = 2 AND D = N'x'",
+                          "DELETE FROM A WHERE C = ? AND D = ?",
+                          {std::int64_t{2}, "x"}},
+                         {"UPDATE T SET a = ? WHERE b = 'x'",
+                          "UPDATE T SET a = ? WHERE b = 'y'",
+                          "UPDATE T SET a = ? WHERE b = ?",
+                          {std::nullopt, "y"}},
+                         {"SELECT a FROM T WHERE b = 'x'",
+                          "SELECT a FROM T WHERE b = 'x' ",
+                          "SELECT a FROM T WHERE b = ? ",
+                          {"x"}},
+                         {"SELECT a FROM T WHERE b = 'x'",
+                          "SELECT a FROM T WHERE b = 'x' OR c = 5",
+                          "SELECT a FROM T WHERE b = ? OR c = ?",
+                          {"x", std::int64_t{5}}},
+                         {"SELECT a, b'x'", "SELECT a, bN'x'", "SELECT a, bN?", {"x"}},
+                         {"SELECT a, N'x'", "SELECT a, 'y'", "SELECT a, ?", {"y"}},
+                         {"SELECT CONVERT(DATETIME, 'a'",
+                          "SELECT CONVERT(DATETIME, '2024-01-01 00:00:00'",
+                          "SELECT CONVERT(DATETIME, ?",
+                          {"2024-01-01 00:00:00"}}}) {
+    Translator translator;
+    translator.Translate(previous);
+    const auto& translation = translator.Translate(statement);
+    EXPECT_EQ(translation.sql, sql) << statement;
+    EXPECT_EQ(translation.parameters, parameters) << statement;
+  }
+  Translator translator;
+  translator.Translate("SELECT a FROM T WHERE b = 'x'");
+  EXPECT_THAT([&] { translator.Translate("SELECT a FROM T WHERE b = 'x''"); },
+              testing::ThrowsMessage<Error>(HasSubstr("not closed")));
+  EXPECT_EQ(translator.Translate("SELECT a FROM T WHERE b = 'z'").parameters,
+            (std::vector<std::optional<Value>>{"z"}));
+}
+
 TEST(StatementTranslation, AnOpenQuotationOrADateExpressionWithoutADateIsRefused) {
   for (const auto& [statement, error] : std::vector<std::pair<std::string, std::string>>{
            {"SELECT 'it''s", "not closed"},
@@ -138,20 +186,24 @@ TEST_F(EmbeddedDatabase, ADateColumnTakesOnlyDates) {
 TEST_F(EmbeddedDatabase, ARowTakesNoFieldOfTheRowsAddedBeforeIt) {
   file.Run("CREATE UNIQUE INDEX OneEach ON T ([a'b])");
   auto rows = Recordset::OpenTable(*connection, "T");
+  // The name is read where it stands, the date copied.
   const auto add = [&](const Value& name, const std::string& since) {
     rows.AddNew();
     if (!IsNull(name)) {
-      rows.SetField("a'b", name);
+      rows.SetFieldInPlace(rows.ColumnIndex("a'b"), name);
     }
-    rows.SetField("Since", since);
+    if (!since.empty()) {
+      rows.SetField("Since", since);
+    }
     rows.Update();
   };
   add("whole", "2024-01-02");
   add({}, "2024-01-03");
   EXPECT_THROW(add("whole", "2024-01-04"), Error);
   add({}, "2024-01-05");
+  add("part", "");
   EXPECT_THAT(file.SortedRowsOf("T"),
-              ElementsAre("NULL|2024-01-03 00:00:00", "NULL|2024-01-05 00:00:00",
+              ElementsAre("NULL|2024-01-03 00:00:00", "NULL|2024-01-05 00:00:00", "part|NULL",
                           "whole|2024-01-02 00:00:00"));
 }
 

@@ -23,9 +23,7 @@ using ValuePlaces = std::vector<const Value*>;
 
 // The value at a position of either kind of list.
 inline const Value& ValueAt(const Row& values, std::size_t index) { return values[index]; }
-inline const Value& ValueAt(const ValuePlaces& values, std::size_t index) {
-  return *values[index];
-}
+inline const Value& ValueAt(const ValuePlaces& values, std::size_t index) { return *values[index]; }
 
 struct ResultSet {
   std::vector<Column> columns;

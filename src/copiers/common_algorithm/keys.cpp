@@ -10,8 +10,8 @@
 namespace datacopy {
 namespace {
 
-// Appends the key's literal to the condition. A null date has none: that gives false, and nothing is
-// appended.
+// Appends the key's literal to the condition. A null date has none: that gives false, and nothing
+// is appended.
 bool AppendKeyLiteral(std::string& condition, const SqlText& sql, const KeyColumn& key,
                       const Value& value) {
   switch (key.form) {
@@ -84,10 +84,11 @@ void AppendKeyCondition(std::string& statement, const SqlText& sql,
                         std::string_view firstEquals) {
   for (std::size_t index = 0; index < keys.size(); ++index) {
     statement.append(index == 0 ? " WHERE " : " AND ").append(keys[index].column);
-    const auto comparison = statement.size();
+    const auto comparisonAt = statement.size();
     statement.append(index == 0 ? firstEquals : " = ");
     if (!AppendKeyLiteral(statement, sql, keys[index], values.at(index))) {
-      statement.replace(comparison, std::string::npos, " IS NULL");
+      statement.resize(comparisonAt);
+      statement.append(" IS NULL");
     }
   }
 }

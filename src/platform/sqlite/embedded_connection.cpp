@@ -47,7 +47,8 @@ void BindLiterals(SqliteStatement& statement, const std::vector<std::optional<Va
 
 class EmbeddedStatement final : public PreparedStatement {
  public:
-  EmbeddedStatement(SqliteFile& file, Translation translation, const std::vector<Column>& parameters)
+  EmbeddedStatement(SqliteFile& file, Translation translation,
+                    const std::vector<Column>& parameters)
       : statement_(file.Prepare(translation.sql)) {
     for (std::size_t place = 0; place < translation.parameters.size(); ++place) {
       if (auto& literal = translation.parameters[place]) {
@@ -114,7 +115,6 @@ class EmbeddedStatement final : public PreparedStatement {
     }
   }
 
-
   void BindValue(const CallerPlace& at, const Value& value) {
     if (at.isDate && !IsNull(value)) {
       statement_.Bind(at.place, RequireDate(value));
@@ -135,7 +135,7 @@ class EmbeddedStatement final : public PreparedStatement {
   }
 
   SqliteStatement statement_;
-  std::vector<Literal> literals_;         // Those that stood in the statement's text.
+  std::vector<Literal> literals_;          // Those that stood in the statement's text.
   std::vector<CallerPlace> callerPlaces_;  // Where the caller's values go, in order.
 };
 
@@ -152,13 +152,13 @@ class EmbeddedConnection final : public Connection {
 
   // Run where it is translated: the translation's room serves the next statement too.
   std::int64_t Execute(const std::string& sql) override {
-    TranslateToSqlite(sql, translation_);
-    if (translation_.sql.empty()) {
+    const auto& translation = translator_.Translate(sql);
+    if (translation.sql.empty()) {
       return 0;
     }
-    auto statement = file_.Prepare(translation_.sql);
+    auto statement = file_.Prepare(translation.sql);
     const ClearedParameters cleared{statement};
-    BindLiterals(statement, translation_.parameters);
+    BindLiterals(statement, translation.parameters);
     return statement.Run();
   }
 
@@ -180,7 +180,7 @@ class EmbeddedConnection final : public Connection {
 
  private:
   SqliteFile file_;
-  Translation translation_;  // Of the statement run last.
+  Translator translator_;
 };
 
 }  // namespace

@@ -95,17 +95,28 @@ std::string TextOf(std::string_view literal) {
   return ReplaceAll(std::string(inner), "''", "'");
 }
 
-// The length of the token whose opening mark stands at `opening`.
-std::size_t QuotedLength(std::string_view text, std::size_t opening) {
+// The length of the token whose opening mark stands at `opening`; npos when it is not closed.
+std::size_t QuotedEnd(std::string_view text, std::size_t opening) {
   const char closing = text[opening] == '[' ? ']' : text[opening];
   auto at = text.find(closing, opening + 1);
   while (at != std::string_view::npos && text.substr(at + 1).starts_with(closing)) {
     at = text.find(closing, at + 2);
   }
-  if (at == std::string_view::npos) {
+  return at == std::string_view::npos ? at : at + 1;
+}
+
+// The same, but throws for a quotation that is not closed.
+std::size_t QuotedLength(std::string_view text, std::size_t opening) {
+  const auto length = QuotedEnd(text, opening);
+  if (length == std::string_view::npos) {
     throw StatementError("A quotation in the statement is not closed.");
   }
-  return at + 1;
+  return length;
+}
+
+// The length of the opening of the text literal that begins the text, or 0 for none.
+std::size_t TextOpening(std::string_view text) {
+  return text.starts_with('\'') ? 1 : text.starts_with("N'") ? 2 : 0;
 }
 
 // Of the number that the library reads; a digit that begins none, as in 1e999, is a token of its
@@ -246,9 +257,11 @@ std::optional<Value> TakeLiteral(const Token& token, bool afterEquals, Tokens& t
 }
 
 // Copies the statement from `uncopied` on with a "?" for each literal, reading on from the token
-// taken last. The text between two literals goes over in one piece.
-void TranslateFrom(std::string_view uncopied, Token token, Tokens& tokens,
-                   Translation& translation) {
+// taken last. The text between two literals goes over in one piece. Gives where the text literal
+// that ends the statement begins, or npos when none does.
+std::size_t TranslateFrom(std::string_view statement, std::string_view uncopied, Token token,
+                          Tokens& tokens, Translation& translation) {
+  auto closingText = std::string_view::npos;
   for (bool afterEquals = false; token.kind != TokenKind::kEnd; token = tokens.Take()) {
     if (IsSymbol(token, '?')) {
       translation.parameters.emplace_back();
@@ -257,10 +270,34 @@ void TranslateFrom(std::string_view uncopied, Token token, Tokens& tokens,
       translation.sql.append(uncopied.substr(0, copied)) += '?';
       uncopied = tokens.Rest();
       translation.parameters.push_back(std::move(literal));
+      closingText = token.kind == TokenKind::kText
+                        ? static_cast<std::size_t>(token.text.data() - statement.data())
+                        : std::string_view::npos;
     }
     afterEquals = IsSymbol(token, '=');
   }
   translation.sql += uncopied;
+  return uncopied.empty() ? closingText : std::string_view::npos;
+}
+
+// Translates into `translation`, and gives where the text literal that ends the statement begins,
+// or npos when none does.
+std::size_t Translate(std::string_view statement, Translation& translation) {
+  translation.sql.clear();
+  translation.parameters.clear();
+  Tokens tokens(statement);
+  auto uncopied = statement;
+  auto token = tokens.Take();
+  if (const auto* rewording = TakeRewording(token, tokens)) {
+    if (rewording->sqlite.empty()) {
+      return std::string_view::npos;
+    }
+    translation.sql = rewording->sqlite;
+    uncopied = tokens.Rest();
+    token = tokens.Take();
+  }
+  translation.sql.reserve(statement.size());
+  return TranslateFrom(statement, uncopied, token, tokens, translation);
 }
 
 }  // namespace
@@ -272,21 +309,34 @@ Translation TranslateToSqlite(std::string_view statement) {
 }
 
 void TranslateToSqlite(std::string_view statement, Translation& translation) {
-  translation.sql.clear();
-  translation.parameters.clear();
-  Tokens tokens(statement);
-  auto uncopied = statement;
-  auto token = tokens.Take();
-  if (const auto* rewording = TakeRewording(token, tokens)) {
-    if (rewording->sqlite.empty()) {
-      return;
-    }
-    translation.sql = rewording->sqlite;
-    uncopied = tokens.Rest();
-    token = tokens.Take();
+  Translate(statement, translation);
+}
+
+const Translation& Translator::Translate(std::string_view statement) {
+  if (!TakeClosingText(statement)) {
+    closingText_ = std::string_view::npos;  // Until the statement is read whole.
+    closingText_ = datacopy::Translate(statement, translation_);
   }
-  translation.sql.reserve(statement.size());
-  TranslateFrom(uncopied, token, tokens, translation);
+  last_.assign(statement);
+  return translation_;
+}
+
+// Everything before the literal reads as it did in the last statement: its characters are the same
+// up to the literal's opening, and a token ends only at a character that it has read.
+bool Translator::TakeClosingText(std::string_view statement) {
+  if (closingText_ == std::string_view::npos || statement.size() <= closingText_) {
+    return false;
+  }
+  const auto literal = statement.substr(closingText_);
+  const auto opening = TextOpening(literal);
+  if (opening == 0 ||
+      statement.substr(0, closingText_ + opening) !=
+          std::string_view(last_).substr(0, closingText_ + opening) ||
+      QuotedEnd(literal, opening - 1) != literal.size()) {
+    return false;
+  }
+  translation_.parameters.back() = TextOf(literal);
+  return true;
 }
 
 DateTime RequireDate(const Value& value) {

@@ -27,6 +27,21 @@ Translation TranslateToSqlite(std::string_view statement);
 // The same, into a translation whose room is reused.
 void TranslateToSqlite(std::string_view statement, Translation& translation);
 
+// Translates statement after statement. One that differs from the last only in the text literal
+// that ends both keeps the last one's translation, with the new literal's value.
+class Translator {
+ public:
+  // Valid until the next call.
+  const Translation& Translate(std::string_view statement);
+
+ private:
+  bool TakeClosingText(std::string_view statement);
+
+  Translation translation_;
+  std::string last_;
+  std::size_t closingText_ = std::string_view::npos;  // Where last_'s closing text literal begins.
+};
+
 // The value as a date column holds it. Throws when it is no date.
 DateTime RequireDate(const Value& value);
 
