@@ -41,6 +41,7 @@ TEST_F(EmbeddedDatabase, TextsThatDifferOnlyInTheirLiteralsEachRunWithTheirOwn) 
   const auto rename =
       connection->Prepare("UPDATE T SET [a'b] = ? WHERE [a'b] = 'two'", {{"a'b", false}});
   EXPECT_EQ(rename->Execute({"2"}), 1);
+  EXPECT_THROW(connection->Execute("UPDATE T SET [a'b] = ? WHERE [a'b] = '2'"), std::out_of_range);
   EXPECT_EQ(connection->Execute("UPDATE T SET [a'b] = 'three' WHERE [a'b] = 'one'"), 1);
   EXPECT_EQ(connection->Execute("UPDATE T SET [a'b] = 'four' WHERE [a'b] = 'one'"), 0);
   connection->Execute("INSERT INTO T ([a'b]) VALUES ('two')");

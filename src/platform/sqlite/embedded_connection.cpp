@@ -36,12 +36,19 @@ struct CallerPlace {
   bool isDate;
 };
 
-// Binds each literal where it stood. Its text is bound where it is, in the literal.
-void BindLiterals(SqliteStatement& statement, const std::vector<std::optional<Value>>& literals) {
+[[noreturn]] void ThrowTooFewValues() {
+  throw std::out_of_range("The statement takes more values than it was given.");
+}
+
+// Binds each literal of a statement that takes no values where it stood. Its text is bound where it
+// is, in the literal.
+void BindOwnLiterals(SqliteStatement& statement,
+                     const std::vector<std::optional<Value>>& literals) {
   for (std::size_t place = 0; place < literals.size(); ++place) {
-    if (const auto& literal = literals[place]) {
-      statement.BindInPlace(place, *literal);
+    if (!literals[place]) {
+      ThrowTooFewValues();
     }
+    statement.BindInPlace(place, *literals[place]);
   }
 }
 
@@ -108,7 +115,7 @@ class EmbeddedStatement final : public PreparedStatement {
   template <typename Values>
   void BindValues(const Values& values) {
     if (values.size() < callerPlaces_.size()) {
-      throw std::out_of_range("The statement takes more values than it was given.");
+      ThrowTooFewValues();
     }
     for (std::size_t index = 0; index < callerPlaces_.size(); ++index) {
       BindValue(callerPlaces_[index], ValueAt(values, index));
@@ -158,7 +165,7 @@ class EmbeddedConnection final : public Connection {
     }
     auto statement = file_.Prepare(translation.sql);
     const ClearedParameters cleared{statement};
-    BindLiterals(statement, translation.parameters);
+    BindOwnLiterals(statement, translation.parameters);
     return statement.Run();
   }
 
