@@ -304,12 +304,8 @@ std::size_t Translate(std::string_view statement, Translation& translation) {
 
 Translation TranslateToSqlite(std::string_view statement) {
   Translation translation;
-  TranslateToSqlite(statement, translation);
-  return translation;
-}
-
-void TranslateToSqlite(std::string_view statement, Translation& translation) {
   Translate(statement, translation);
+  return translation;
 }
 
 const Translation& Translator::Translate(std::string_view statement) {
@@ -322,7 +318,8 @@ const Translation& Translator::Translate(std::string_view statement) {
 }
 
 // Everything before the literal reads as it did in the last statement: its characters are the same
-// up to the literal's opening, and a token ends only at a character that it has read.
+// up to the literal's opening, each token is told by its characters and the one after it, and a
+// date expression, which reads further ahead, ends with a parenthesis rather than a literal.
 bool Translator::TakeClosingText(std::string_view statement) {
   if (closingText_ == std::string_view::npos || statement.size() <= closingText_) {
     return false;

@@ -24,9 +24,6 @@ struct Translation {
 // Translates a statement of either platform. Throws for a date expression that holds no date.
 Translation TranslateToSqlite(std::string_view statement);
 
-// The same, into a translation whose room is reused.
-void TranslateToSqlite(std::string_view statement, Translation& translation);
-
 // Translates statement after statement. One that differs from the last only in the text literal
 // that ends both keeps the last one's translation, with the new literal's value.
 class Translator {
