@@ -57,10 +57,11 @@ void FieldColumns::Write(Recordset& row, const ErpBusinessObject& record, Held h
     const auto& field = *target.field;
     // Only a key column's value can change on its way; any other goes to the row as it is made,
     // or from where the record holds it.
-    const auto* value = field.conversion ? nullptr : record.Held(field.getter);
-    if (target.key == nullptr && value != nullptr && held == Held::InPlace) {
+    const bool asHeld = target.key == nullptr && !field.conversion;
+    const auto* value = asHeld ? record.Held(field.getter) : nullptr;
+    if (value != nullptr && held == Held::InPlace) {
       row.SetFieldInPlace(target.column, *value);
-    } else if (target.key == nullptr && value != nullptr) {
+    } else if (value != nullptr) {
       row.SetField(target.column, *value);
     } else if (target.key == nullptr) {
       row.SetField(target.column, ValueOf(field, record));
