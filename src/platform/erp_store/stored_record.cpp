@@ -81,21 +81,23 @@ StoredRecord::StoredRecord(std::shared_ptr<const RecordShape> shape, Row row)
     : shape_(std::move(shape)), row_(std::move(row)) {}
 
 Value StoredRecord::Get(std::string_view getter) const {
-  if (const auto* held = Held(getter)) {
-    return *held;
+  const auto* member = Find(getter, "get", shape_->getters);
+  if (member == nullptr) {
+    return kNone;
   }
-  const auto& member = *Find(getter, "get", shape_->getters);
-  return DateOf(member, row_.at(member.column));
+  const auto* held = HeldOf(*member);
+  return held != nullptr ? *held : DateOf(*member, row_.at(member->column));
+}
+
+const Value* StoredRecord::Held(std::string_view getter) const {
+  const auto* member = Find(getter, "get", shape_->getters);
+  return member != nullptr ? HeldOf(*member) : &kNone;
 }
 
 // A date is held as its text, which Get reads.
-const Value* StoredRecord::Held(std::string_view getter) const {
-  const auto* member = Find(getter, "get", shape_->getters);
-  if (member == nullptr) {
-    return &kNone;
-  }
-  const auto& value = row_.at(member->column);
-  return member->kind != MemberKind::Date || IsNull(value) ? &value : nullptr;
+const Value* StoredRecord::HeldOf(const Member& member) const {
+  const auto& value = row_.at(member.column);
+  return member.kind != MemberKind::Date || IsNull(value) ? &value : nullptr;
 }
 
 bool StoredRecord::Has(std::string_view tester) const {

@@ -58,6 +58,9 @@ class StoredRecord final : public ErpBusinessObject {
   const Member* Learn(std::string_view accessor, std::string_view prefix,
                       AccessorMemo& known) const;
 
+  // The member's value where the row holds it as Get gives it; null for a date, which Get makes.
+  const Value* HeldOf(const Member& member) const;
+
   // The value of a date member. Throws for a text that is no date.
   JavaDate DateOf(const Member& member, const Value& value) const;
 
