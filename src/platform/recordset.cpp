@@ -138,7 +138,7 @@ std::vector<Column> Recordset::ColumnsAt(const std::vector<std::size_t>& indexes
   return columns;
 }
 
-const Recordset::Assignments& Recordset::TakePending() {
+Recordset::Assignments& Recordset::TakePending() {
   pending_.MoveInto(taken_);
   return taken_;
 }
@@ -238,7 +238,7 @@ PreparedStatement& Recordset::PrepareInsert(const std::vector<std::size_t>& colu
   return *insert_;
 }
 
-void Recordset::UpdateRow(Assignments row) {
+void Recordset::UpdateRow(Assignments& row) {
   std::vector<std::string> assignments;
   for (const auto index : row.columns) {
     assignments.push_back(connection_->QuoteName(Columns()[index].name) + " = ?");

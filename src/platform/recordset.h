@@ -102,11 +102,11 @@ class Recordset {
   // Throws for a text that holds NUL.
   void RequireNoNul(std::size_t column, const Value& value) const;
   std::vector<Column> ColumnsAt(const std::vector<std::size_t>& indexes) const;
-  const Assignments& TakePending();
+  Assignments& TakePending();
   void InsertWholeRow();
   void InsertRow(const std::vector<std::size_t>& columns, const Row& values);
   PreparedStatement& PrepareInsert(const std::vector<std::size_t>& columns);
-  void UpdateRow(Assignments row);
+  void UpdateRow(Assignments& row);
   std::string SingleOutCurrentRow(Assignments& parameters) const;
 
   Connection* connection_;
