@@ -74,17 +74,9 @@ class EmbeddedStatement final : public PreparedStatement {
   ~EmbeddedStatement() override { statement_.ClearParameters(); }
 
   // Every run binds each of the statement's parameters anew, so none is cleared in between.
-  std::int64_t Execute(const Row& values) override {
-    BindLiterals();
-    BindValues(values);
-    return statement_.Run();
-  }
+  std::int64_t Execute(const Row& values) override { return BindAndRun(values); }
 
-  std::int64_t ExecuteInPlace(const ValuePlaces& values) override {
-    BindLiterals();
-    BindValues(values);
-    return statement_.Run();
-  }
+  std::int64_t ExecuteInPlace(const ValuePlaces& values) override { return BindAndRun(values); }
 
   ResultSet ReadAll() {
     const ClearedParameters cleared{statement_};
@@ -104,6 +96,13 @@ class EmbeddedStatement final : public PreparedStatement {
   }
 
  private:
+  template <typename Values>
+  std::int64_t BindAndRun(const Values& values) {
+    BindLiterals();
+    BindValues(values);
+    return statement_.Run();
+  }
+
   void BindLiterals() {
     for (const auto& literal : literals_) {
       statement_.BindInPlace(literal.place, literal.value);
