@@ -133,6 +133,29 @@ TEST_F(ErpStoreFile, WhatTheCatalogueDoesNotHoldIsAnError) {
       "no field");
 }
 
+// An export writes into the store, or renames a new file over it. A selection that has begun goes
+// on in the file that it began in.
+TEST_F(ErpStoreFile, EachCallReadsTheFileThatThePathNamesWhenItBegins) {
+  const ErpArguments all{"", high, "", "", "", ""};
+  const auto path = folder.Path() / "erp.db";
+  file.Run("UPDATE Things SET Code = 'c' WHERE Code = 'b'");
+  EXPECT_EQ(Codes(all), "acné");
+
+  const auto begun = manager->List(all);
+  std::filesystem::copy_file(path, folder.Path() / "new.db");
+  SqliteDatabase(folder.Path() / "new.db").Run("UPDATE Things SET Code = 'd' WHERE Code = 'c'");
+  std::filesystem::rename(folder.Path() / "new.db", path);
+  EXPECT_EQ(Codes(all), "adné");
+  std::string codes;
+  while (const auto record = begun->NextElement()) {
+    codes += ToInvariantText(record->Get("getCode"));
+  }
+  EXPECT_EQ(codes, "acné");
+
+  std::filesystem::remove(path);
+  ExpectError([&] { Codes(all); }, "Cannot open");
+}
+
 // Accessors of one length that differ in the first, an inner or the last character, for lengths
 // that are compared in different ways. All are asked through one buffer, so that none can be told
 // apart by its address.

@@ -58,6 +58,20 @@ class Executable : public testing::Test, public Workspace {
 
   std::string ExitCodes() const { return ReplaceAll(ReadFile(Path("ended")), "\n", ""); }
 
+  // Makes the table's data log a pipe, in place of what it held, so that a job which writes into it
+  // waits until it is read. Both days are covered, in case midnight comes in between.
+  std::vector<std::filesystem::path> PipeDataLogs(const std::string& table) {
+    std::vector<std::filesystem::path> pipes;
+    for (const auto later : {std::chrono::hours(0), std::chrono::hours(12)}) {
+      const auto day =
+          FormatDbDateTime((SystemClock().GetCurrentJavaDate() + later).Local()).substr(0, 10);
+      pipes.push_back(Path("logs/" + table + "_" + ReplaceAll(day, "-", "") + ".log"));
+      std::filesystem::remove(pipes.back());
+      mkfifo(pipes.back().c_str(), 0600);
+    }
+    return pipes;
+  }
+
   // An update of the rows to the trail, written two days ago.
   static std::string Audit(const std::string& source, const std::string& where) {
     return "INSERT INTO " + source +
@@ -207,14 +221,8 @@ TEST_F(Executable, AKilledIncrementalCopyLosesNoRowAndNoRecord) {
 
 TEST_F(Executable, OfEightJobsOnOneTableOneCopies) {
   // The winner needs a reader for its data log, which is a pipe, and so holds the flag until the
-  // others have ended. Both days are covered, in case midnight comes in between.
-  std::vector<std::filesystem::path> pipes;
-  for (const auto later : {std::chrono::hours(0), std::chrono::hours(12)}) {
-    const auto day =
-        FormatDbDateTime((SystemClock().GetCurrentJavaDate() + later).Local()).substr(0, 10);
-    pipes.push_back(Path("logs/LABORRATES_" + ReplaceAll(day, "-", "") + ".log"));
-    mkfifo(pipes.back().c_str(), 0600);
-  }
+  // others have ended.
+  const auto pipes = PipeDataLogs("LABORRATES");
   std::list<ChildProcess> jobs;
   for (int job = 0; job < 8; ++job) {
     StartInto(jobs, "LABORRATES");
@@ -224,6 +232,32 @@ TEST_F(Executable, OfEightJobsOnOneTableOneCopies) {
   WaitUntil([&] { return ExitCodes().size() == 8; });
   EXPECT_EQ(ExitCodes(), "33333330");
   EXPECT_THAT(Local().SortedRowsOf("LABORRATES"), testing::SizeIs(3));
+}
+
+// An export replaces the store whole, by renaming a new file over it, once a group run has opened
+// the store and begun its first table. That table's data log is a pipe, so the job waits at its
+// first entry, before the table reads anything, until the new file is in place.
+TEST_F(Executable, AStoreRenamedOverDuringARunIsReadByTheTablesAfter) {
+  ASSERT_EQ(Start(Fields(kWholeGroup, kFull)).Wait().exitCode, 0) << AllLogs();
+  Local().Run("DELETE FROM tstreenodes WHERE tableid NOT IN (10, 22)");
+  Erp().Run("PRAGMA journal_mode = DELETE");
+  std::filesystem::copy_file(Path("erp.db"), Path("erp.new"));
+  SqliteDatabase(Path("erp.new"))
+      .Run("UPDATE Tasks SET TaskDescription = 'Repainting' WHERE Task = 'PAINT';" +
+           std::string("INSERT INTO Tasks_audit SELECT NULL, datetime(), 'U', * FROM Tasks WHERE "
+                       "Task = 'PAINT'"));
+  const auto pipes = PipeDataLogs("LABORRATES");
+
+  auto job = Start(Fields(kWholeGroup, kIncremental));
+  WaitUntil([&] { return Booked("LABORRATES", "in_use") == "1"; });
+  std::filesystem::rename(Path("erp.new"), Path("erp.db"));
+  const std::array readers{std::fstream(pipes[0]), std::fstream(pipes[1])};
+  const auto result = job.Wait();
+
+  EXPECT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_EQ(StatusesOf(result.output, "22"), CopiedStatuses("22"));
+  EXPECT_EQ(Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'"), "Repainting");
+  EXPECT_THAT(Records("TASKS"), ElementsAre("M PAINT"));
 }
 
 TEST_F(Executable, EightJobsOnEightTablesAllSucceed) {

@@ -127,8 +127,8 @@ void Selection::AddParameter(MemberKind kind, const Value& value) {
   parameters_.push_back(Stored(kind, value));
 }
 
-SelectedRows::SelectedRows(SqliteStatement statement)
-    : statement_(std::move(statement)), hasMore_(statement_.Step()) {}
+SelectedRows::SelectedRows(std::shared_ptr<Catalogue> store, SqliteStatement statement)
+    : store_(std::move(store)), statement_(std::move(statement)), hasMore_(statement_.Step()) {}
 
 Row SelectedRows::Take() {
   const auto columns = statement_.ColumnCount();

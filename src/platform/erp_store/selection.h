@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "platform/erp_store/source.h"
 
 namespace datacopy {
+
+class Catalogue;
 
 // The conditions of a query on a source. Each throws for a member that the source does not have.
 class Selection {
@@ -34,16 +37,17 @@ class Selection {
   Row parameters_;
 };
 
-// The rows of a selection. The first is read at once, so that a store which cannot be read fails
-// the call itself.
+// The rows of a selection in a store, which stays open while they are read. The first is read at
+// once, so that a store which cannot be read fails the call itself.
 class SelectedRows {
  public:
-  explicit SelectedRows(SqliteStatement statement);
+  SelectedRows(std::shared_ptr<Catalogue> store, SqliteStatement statement);
 
   bool HasMore() const { return hasMore_; }
   Row Take();
 
  private:
+  std::shared_ptr<Catalogue> store_;
   SqliteStatement statement_;
   bool hasMore_;
 };

@@ -14,8 +14,8 @@ namespace {
 
 class StoredList final : public ErpEnumeration {
  public:
-  StoredList(SqliteStatement statement, std::shared_ptr<const RecordShape> shape)
-      : rows_(std::move(statement)), shape_(std::move(shape)) {}
+  StoredList(SelectedRows rows, std::shared_ptr<const RecordShape> shape)
+      : rows_(std::move(rows)), shape_(std::move(shape)) {}
 
   bool HasMore() const { return rows_.HasMore(); }
 
@@ -51,12 +51,12 @@ enum class Arguments { Ranges, Key, LastKeyRead };
 // A call of the catalogue, looked up once: a re-list makes it for every change.
 class CallPlan {
  public:
-  CallPlan(Catalogue& catalogue, const std::string& manager, std::string_view call)
-      : file_(catalogue.File()),
+  CallPlan(std::shared_ptr<Catalogue> store, const std::string& manager, std::string_view call)
+      : store_(std::move(store)),
         name_(manager + "." + std::string(call)),
-        call_(catalogue.Call(manager, call)) {
+        call_(store_->Call(manager, call)) {
     if (call_.source) {
-      source_.emplace(file_, *call_.source);
+      source_.emplace(store_->File(), *call_.source);
       shape_ =
           std::make_shared<const RecordShape>(RecordShape{source_->Name(), source_->Members()});
     }
@@ -82,11 +82,12 @@ class CallPlan {
                            arguments[(index + 1) * perMember - 1]);
       }
     }
-    return std::make_unique<StoredList>(selection.Prepare(file_, members), shape_);
+    return std::make_unique<StoredList>(
+        SelectedRows(store_, selection.Prepare(store_->File(), members)), shape_);
   }
 
  private:
-  SqliteFile& file_;
+  std::shared_ptr<Catalogue> store_;
   std::string name_;
   StoreCall call_;
   std::optional<Source> source_;
@@ -100,8 +101,8 @@ class StoredManager final : public ErpManager {
 
   void Initialize(const std::string& busComponent) override {
     Close();
-    catalogue_ = stores_->Open(busComponent);
-    catalogue_->RequireManager(identifier_);
+    busComponent_ = busComponent;
+    Store();
   }
 
   std::unique_ptr<ErpEnumeration> List(const ErpArguments& ranges) override {
@@ -135,21 +136,30 @@ class StoredManager final : public ErpManager {
 
   std::unique_ptr<AuditReader> ReadAuditTrail(std::string_view businessObject,
                                               const AuditCriteria& criteria) override {
-    return ReadStoredTrail(Store(), Store().TrailSource(identifier_, businessObject), criteria);
+    const auto& store = Store();
+    return ReadStoredTrail(store, store->TrailSource(identifier_, businessObject), criteria);
   }
 
   void Close() override {
     pagedList_.reset();
     plans_.clear();
     catalogue_.reset();
+    busComponent_.reset();
   }
 
  private:
-  Catalogue& Store() {
-    if (!catalogue_) {
+  // The store as its path names it when a call begins to read, which is after the copy has taken
+  // the end of its period: a file renamed over the path since is read from then on.
+  const std::shared_ptr<Catalogue>& Store() {
+    if (!busComponent_) {
       throw StoreError(identifier_ + " is not initialised.");
     }
-    return *catalogue_;
+    if (auto current = stores_->Open(*busComponent_); current != catalogue_) {
+      current->RequireManager(identifier_);
+      plans_.clear();
+      catalogue_ = std::move(current);
+    }
+    return catalogue_;
   }
 
   const CallPlan& PlanOf(std::string_view call) {
@@ -158,6 +168,7 @@ class StoredManager final : public ErpManager {
 
   std::string identifier_;
   std::shared_ptr<OpenStores> stores_;
+  std::optional<std::string> busComponent_;  // Set by Initialize.
   std::shared_ptr<Catalogue> catalogue_;
   std::map<std::string, CallPlan> plans_;
   std::unique_ptr<StoredList> pagedList_;

@@ -95,12 +95,13 @@ SqliteStatement SelectElements(Catalogue& catalogue, const Source& source,
 
 class StoredTrail final : public AuditReader {
  public:
-  StoredTrail(Catalogue& catalogue, const Source& source, const AuditCriteria& criteria)
+  StoredTrail(const std::shared_ptr<Catalogue>& catalogue, const Source& source,
+              const AuditCriteria& criteria)
       : statusColumn_(source.Require("audit_status").column),
-        current_(OutputShape(catalogue, source, criteria, "")),
-        original_(criteria.withOldValues ? OutputShape(catalogue, source, criteria, "old_")
+        current_(OutputShape(*catalogue, source, criteria, "")),
+        original_(criteria.withOldValues ? OutputShape(*catalogue, source, criteria, "old_")
                                          : nullptr),
-        rows_(SelectElements(catalogue, source, criteria)) {}
+        rows_(catalogue, SelectElements(*catalogue, source, criteria)) {}
 
   std::optional<AuditElement> NextElement() override {
     if (!rows_.HasMore()) {
@@ -126,10 +127,11 @@ class StoredTrail final : public AuditReader {
 
 }  // namespace
 
-std::unique_ptr<AuditReader> ReadStoredTrail(Catalogue& catalogue, const std::string& sourceName,
+std::unique_ptr<AuditReader> ReadStoredTrail(const std::shared_ptr<Catalogue>& catalogue,
+                                             const std::string& sourceName,
                                              const AuditCriteria& criteria) {
-  const Source source(catalogue.File(), sourceName);
-  RequireAuditTimes(catalogue.File(), source, criteria.period);
+  const Source source(catalogue->File(), sourceName);
+  RequireAuditTimes(catalogue->File(), source, criteria.period);
   return std::make_unique<StoredTrail>(catalogue, source, criteria);
 }
 

@@ -9,7 +9,8 @@
 namespace datacopy {
 
 // Reads the rows of an audit source that meet the criteria, in the order of `audit_seq`.
-std::unique_ptr<AuditReader> ReadStoredTrail(Catalogue& catalogue, const std::string& sourceName,
+std::unique_ptr<AuditReader> ReadStoredTrail(const std::shared_ptr<Catalogue>& catalogue,
+                                             const std::string& sourceName,
                                              const AuditCriteria& criteria);
 
 }  // namespace datacopy
