@@ -225,5 +225,16 @@ TEST_F(EmbeddedDatabase, ARowThatVanishedIsNotReportedAsSaved) {
   EXPECT_THROW(rows.Update(), Error);
 }
 
+TEST_F(EmbeddedDatabase, AStatementThatHoldsNothingToRunIsRefusedOnEveryPath) {
+  for (const std::string nothing : {" ", ";", "-- a comment", " /* a comment */ ;"}) {
+    const auto refused = testing::ThrowsMessage<Error>(
+        testing::HasSubstr("The statement \"" + nothing + "\" holds nothing to run."));
+    EXPECT_THAT([&] { connection->Execute(nothing); }, refused) << nothing;
+    EXPECT_THAT([&] { connection->Query(nothing); }, refused) << nothing;
+    EXPECT_THAT([&] { connection->Prepare(nothing, {}); }, refused) << nothing;
+  }
+  EXPECT_EQ(connection->Execute("INSERT INTO T DEFAULT VALUES"), 1);
+}
+
 }  // namespace
 }  // namespace datacopy::rig

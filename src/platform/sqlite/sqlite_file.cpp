@@ -175,6 +175,11 @@ std::shared_ptr<sqlite3_stmt> SqliteFile::Compile(const std::string& sql) {
   if (sqlite3_prepare_v2(handle_.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
     throw LastError(handle_.get(), errors_);
   }
+  // SQLite compiles a text of blanks, semicolons or comments into no statement at all.
+  if (statement == nullptr) {
+    throw Error(kDatabaseError, errors_.source,
+                "The statement \"" + sql + "\" holds nothing to run.");
+  }
   return {statement, sqlite3_finalize};
 }
 

@@ -66,7 +66,7 @@ class SqliteFile {
   SqliteFile(const SqliteFile&) = delete;
   SqliteFile& operator=(const SqliteFile&) = delete;
 
-  // Compiles each text only once.
+  // Compiles each text only once. Throws for a text that holds no statement.
   SqliteStatement Prepare(const std::string& sql);
 
   void Close();
