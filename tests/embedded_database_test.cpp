@@ -236,5 +236,14 @@ TEST_F(EmbeddedDatabase, AStatementThatHoldsNothingToRunIsRefusedOnEveryPath) {
   EXPECT_EQ(connection->Execute("INSERT INTO T DEFAULT VALUES"), 1);
 }
 
+TEST_F(EmbeddedDatabase, APreparedStatementNeedsTheColumnOfEachMark) {
+  EXPECT_THAT(
+      [&] {
+        connection->Prepare("INSERT INTO T ([a'b], Since) VALUES (?, ?)", {{"a'b", false}});
+      },
+      testing::ThrowsMessage<Error>(testing::HasSubstr("has 2 marks for values, but 1 columns")));
+  EXPECT_THAT(file.SortedRowsOf("T"), IsEmpty());
+}
+
 }  // namespace
 }  // namespace datacopy::rig

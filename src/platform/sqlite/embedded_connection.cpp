@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/error.h"
 #include "platform/sqlite/sqlite_file.h"
 #include "platform/sqlite/translation.h"
 #include "platform/text.h"
@@ -69,6 +70,9 @@ class EmbeddedStatement final : public PreparedStatement {
 
   EmbeddedStatement(const EmbeddedStatement&) = delete;
   EmbeddedStatement& operator=(const EmbeddedStatement&) = delete;
+
+  // The number of the caller's values that each run takes.
+  std::size_t ValueCount() const { return callerPlaces_.size(); }
 
   // Its compiled form goes back to the file with no parameter pointing into a value that is gone.
   ~EmbeddedStatement() override { statement_.ClearParameters(); }
@@ -172,9 +176,17 @@ class EmbeddedConnection final : public Connection {
     return EmbeddedStatement(file_, TranslateToSqlite(sql), {}).ReadAll();
   }
 
+  // Each of the statement's marks needs the column that it stands for, which tells a date.
   std::unique_ptr<PreparedStatement> Prepare(const std::string& sql,
                                              std::vector<Column> parameters) override {
-    return std::make_unique<EmbeddedStatement>(file_, TranslateToSqlite(sql), parameters);
+    auto statement = std::make_unique<EmbeddedStatement>(file_, TranslateToSqlite(sql), parameters);
+    if (statement->ValueCount() > parameters.size()) {
+      throw Error(kDatabaseError, kEmbeddedDatabase,
+                  "The statement \"" + sql + "\" has " + std::to_string(statement->ValueCount()) +
+                      " marks for values, but " + std::to_string(parameters.size()) +
+                      " columns were named for them.");
+    }
+    return statement;
   }
 
   std::string QuoteName(const std::string& name) override { return Enquote(name, "\""); }
