@@ -245,5 +245,17 @@ TEST_F(EmbeddedDatabase, APreparedStatementNeedsTheColumnOfEachMark) {
   EXPECT_THAT(file.SortedRowsOf("T"), IsEmpty());
 }
 
+TEST_F(EmbeddedDatabase, AFieldSetInPlaceKeepsItsValueThroughARequery) {
+  file.Run("INSERT INTO T ([a'b]) VALUES ('old')");
+  auto rows = Recordset::OpenRows(*connection, "T", " WHERE [a'b] = 'old'");
+  const auto column = rows.ColumnIndex("a'b");
+  rows.SetField(column, "copied");
+  const Value given = "given";
+  rows.SetFieldInPlace(column, given);
+  rows.Requery(" WHERE [a'b] = 'old'");
+  rows.Update();
+  EXPECT_THAT(file.SortedRowsOf("T"), ElementsAre("given|NULL"));
+}
+
 }  // namespace
 }  // namespace datacopy::rig

@@ -185,16 +185,20 @@ void Recordset::PendingRow::Clear() {
   setCount_ = 0;
 }
 
-void Recordset::PendingRow::PlaceOwnValues() {
-  for (std::size_t column = 0; column < values_.size(); ++column) {
-    places_[column] = &values_[column];
-  }
-}
-
+// A field set in place stays where the caller keeps it; the others follow the row's own room.
 void Recordset::PendingRow::Resize(std::size_t columns) {
+  for (std::size_t column = 0; column < values_.size(); ++column) {
+    if (places_[column] == &values_[column]) {
+      places_[column] = nullptr;
+    }
+  }
   values_.resize(columns);
-  places_.resize(columns);
-  PlaceOwnValues();
+  places_.resize(columns, nullptr);
+  for (std::size_t column = 0; column < columns; ++column) {
+    if (places_[column] == nullptr) {
+      places_[column] = &values_[column];
+    }
+  }
   isSet_.resize(columns);
   setCount_ = static_cast<std::size_t>(std::ranges::count(isSet_, 1));
   allColumns_.resize(columns);

@@ -88,7 +88,6 @@ class Recordset {
 
    private:
     void MarkSet(std::size_t column);
-    void PlaceOwnValues();
 
     Row values_;
     ValuePlaces places_;  // Of each column's value: in `values_`, or where the caller keeps it.
