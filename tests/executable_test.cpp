@@ -72,6 +72,19 @@ class Executable : public testing::Test, public Workspace {
     return pipes;
   }
 
+  // An incremental group run of labor rates and tasks, held once it has opened the store and begun
+  // its first table: it waits at that table's first data-log entry, before the table reads
+  // anything, until `meanwhile` has run.
+  ProcessResult CopyLaborRatesAndTasksHeldAtTheFirst(const std::function<void()>& meanwhile) {
+    Local().Run("DELETE FROM tstreenodes WHERE tableid NOT IN (10, 22)");
+    const auto pipes = PipeDataLogs("LABORRATES");
+    auto job = Start(Fields(kWholeGroup, kIncremental));
+    WaitUntil([&] { return Booked("LABORRATES", "in_use") == "1"; });
+    meanwhile();
+    const std::array readers{std::fstream(pipes[0]), std::fstream(pipes[1])};
+    return job.Wait();
+  }
+
   // An update of the rows to the trail, written two days ago.
   static std::string Audit(const std::string& source, const std::string& where) {
     return "INSERT INTO " + source +
@@ -234,30 +247,38 @@ TEST_F(Executable, OfEightJobsOnOneTableOneCopies) {
   EXPECT_THAT(Local().SortedRowsOf("LABORRATES"), testing::SizeIs(3));
 }
 
-// An export replaces the store whole, by renaming a new file over it, once a group run has opened
-// the store and begun its first table. That table's data log is a pipe, so the job waits at its
-// first entry, before the table reads anything, until the new file is in place.
+// An export replaces the store whole, by renaming a new file over it, while the run is held.
 TEST_F(Executable, AStoreRenamedOverDuringARunIsReadByTheTablesAfter) {
   ASSERT_EQ(Start(Fields(kWholeGroup, kFull)).Wait().exitCode, 0) << AllLogs();
-  Local().Run("DELETE FROM tstreenodes WHERE tableid NOT IN (10, 22)");
   Erp().Run("PRAGMA journal_mode = DELETE");
   std::filesystem::copy_file(Path("erp.db"), Path("erp.new"));
   SqliteDatabase(Path("erp.new"))
       .Run("UPDATE Tasks SET TaskDescription = 'Repainting' WHERE Task = 'PAINT';" +
            std::string("INSERT INTO Tasks_audit SELECT NULL, datetime(), 'U', * FROM Tasks WHERE "
                        "Task = 'PAINT'"));
-  const auto pipes = PipeDataLogs("LABORRATES");
-
-  auto job = Start(Fields(kWholeGroup, kIncremental));
-  WaitUntil([&] { return Booked("LABORRATES", "in_use") == "1"; });
-  std::filesystem::rename(Path("erp.new"), Path("erp.db"));
-  const std::array readers{std::fstream(pipes[0]), std::fstream(pipes[1])};
-  const auto result = job.Wait();
+  const auto result = CopyLaborRatesAndTasksHeldAtTheFirst(
+      [&] { std::filesystem::rename(Path("erp.new"), Path("erp.db")); });
 
   EXPECT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(StatusesOf(result.output, "22"), CopiedStatuses("22"));
   EXPECT_EQ(Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'"), "Repainting");
   EXPECT_THAT(Records("TASKS"), ElementsAre("M PAINT"));
+}
+
+TEST_F(Executable, AStoreGoneDuringARunFailsTheTablesAfterAsAMissingStoreDoes) {
+  ASSERT_EQ(Start(Fields(kWholeGroup, kFull)).Wait().exitCode, 0) << AllLogs();
+  const auto before = Booked("TASKS", "lutm");
+  const auto result =
+      CopyLaborRatesAndTasksHeldAtTheFirst([&] { std::filesystem::remove(Path("erp.db")); });
+
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_THAT(
+      StatusesOf(result.output, "22"),
+      ElementsAre("UpdateSyncStatus\t22\t1", "UpdateStatusByTable\t7\t22\t2\t",
+                  "UpdateSyncStatus\t22\t3", StartsWith("UpdateStatusByTable\t7\t22\t16\t")));
+  EXPECT_THAT(DataLog("TASKS"), HasSubstr("\"ERP store\",\"Cannot open " + Path("erp.db").string() +
+                                          ": unable to open database file\""));
+  EXPECT_EQ(Booked("TASKS", "lutm, in_use"), before + "|0");
 }
 
 TEST_F(Executable, EightJobsOnEightTablesAllSucceed) {
