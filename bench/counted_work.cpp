@@ -106,7 +106,9 @@ Instructions CountInstructions(const Command& command, const fs::path& folder, P
 
 int CountSyncs(const Command& command, const fs::path& folder) {
   const auto trace = folder / "syncs.trace";
-  RunUnder({"strace", "-f", "-qq", "-e", "trace=fsync,fdatasync", "-o", trace}, command, folder);
+  // Through a filter in the kernel, strace stops the process only for the calls it counts.
+  RunUnder({"strace", "-f", "-qq", "--seccomp-bpf", "-e", "trace=fsync,fdatasync", "-o", trace},
+           command, folder);
   std::ifstream lines(trace);
   const auto count = std::count(std::istreambuf_iterator<char>(lines), {}, '\n');
   fs::remove(trace);
