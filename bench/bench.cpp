@@ -106,8 +106,7 @@ class Site : public Workspace {
 
   // An incremental copy reads the trail from the last-update time, by default the whole trail.
   Measurement Copy(int method, int platform, const std::string& lastUpdate = "NULL") {
-    ForgetOutput();
-    Local().Run("UPDATE tstables SET lutm = " + lastUpdate);
+    Ready(lastUpdate);
     // Through `time`: the peak of a child of this process would include this process's own memory.
     auto command = Job(method, platform);
     command.insert(command.begin(), {"time", "-f", "%M"});
@@ -120,11 +119,29 @@ class Site : public Workspace {
     return {seconds, std::stod(result.errors) * 1024 / kMegabyte};
   }
 
+  // The same copy, counted: the instructions of the job's process, start-up and all.
+  double CountCopy(int method, int platform, const std::string& lastUpdate = "NULL") {
+    Ready(lastUpdate);
+    return CountInstructions(Job(method, platform), Path("")).total;
+  }
+
+  int CountCopySyncs(int method, int platform, const std::string& lastUpdate = "NULL") {
+    Ready(lastUpdate);
+    return CountSyncs(Job(method, platform), Path(""));
+  }
+
   double XmlMegabytes() const {
     return static_cast<double>(file_size(Path("web/100") / MasterDataFiles().at(0))) / kMegabyte;
   }
 
  private:
+  // Every copy starts from the same state: no output of an earlier one, and the same last-update
+  // time.
+  void Ready(const std::string& lastUpdate) {
+    ForgetOutput();
+    Local().Run("UPDATE tstables SET lutm = " + lastUpdate);
+  }
+
   const Subject& subject_;
 };
 
@@ -186,12 +203,19 @@ class Report {
     std::fflush(stdout);
   }
 
-  // The job's instructions against the bare loop's.
-  void Counted(const std::string& work, const Instructions& job, const Instructions& bare,
-               double limit) {
+  // Counted instructions against those of a reference.
+  void Counted(const std::string& work, double instructions, double reference, double limit) {
     std::printf("%12s", "");
-    Line(work, job.total / bare.total, limit, "x ");
-    std::printf("  %.3f G against %.3f G\n", job.total / kGiga, bare.total / kGiga);
+    Line(work, instructions / reference, limit, "x ");
+    std::printf("  %.3f G against %.3f G\n", instructions / kGiga, reference / kGiga);
+    std::fflush(stdout);
+  }
+
+  // Counted syncs against a reference number of them.
+  void CountedSyncs(const std::string& work, int syncs, int reference, double limit) {
+    std::printf("%12s", "");
+    Line(work, static_cast<double>(syncs) / reference, limit, "x ");
+    std::printf("  %d against %d\n", syncs, reference);
     std::fflush(stdout);
   }
 
@@ -248,8 +272,8 @@ void CountFullCopy(Report& report) {
   const Command bare{DATACOPY_BARE_COPY, site.Path("erp.db"), site.Path("local.db")};
   const auto job = site.Job(kFull, 1);
   report.Counted("instructions, full copy of 20,000 addresses / bare loop",
-                 CountInstructions(job, site.Path("")), CountInstructions(bare, site.Path("")),
-                 1.10);
+                 CountInstructions(job, site.Path("")).total,
+                 CountInstructions(bare, site.Path("")).total, 1.10);
   report.Syncs("syncs to disk, the same copies", CountSyncs(job, site.Path("")),
                CountSyncs(bare, site.Path("")));
 }
@@ -263,7 +287,8 @@ void CountFullCopyOnServer(Report& report) {
   const auto job = CountInstructions(site.Job(kFull, 2), site.Path(""), Profile::ByFileAndFunction);
   site.Settle();
   const auto bare = CountInstructions(bareCopy, site.Path(""), Profile::ByFileAndFunction);
-  report.Counted("instructions of the client, the same copies on PostgreSQL", job, bare, 1.45);
+  report.Counted("instructions of the client, the same copies on PostgreSQL", job.total, bare.total,
+                 1.45);
   // The table list is read on a connection of its own before the copy.
   const double tableList = job.InFunction("datacopy::LoadTableList");
   const double ownCode = job.InFiles({"datacopy", "libstdc++", "libgcc_s"}) -
