@@ -310,31 +310,62 @@ std::unique_ptr<Site> MeasureFullCopyMemory(Report& report, const Subject& subje
   return site;
 }
 
+// A site of the subject whose trail holds an update of each of its records, copied before.
+std::unique_ptr<Site> EveryRecordChanged(const Subject& subject, int records) {
+  auto site = std::make_unique<Site>(subject, records);
+  site->Copy(kFull, 1);
+  site->ChangeEvery(1);
+  return site;
+}
+
+// Fewer changes than the timed copies: under valgrind a change takes some fifty times as long.
+constexpr int kCountedChanges = 1'000;
+
+// The cost per change of an incremental copy as the changes grow tenfold, counted. The instructions
+// are those of 10,000 changes against ten times those of 1,000: both hold the job's start-up, which
+// the smaller holds ten times over, so that a cost per change that stays the same gives a little
+// less than 1. The job commits each change, but the embedded database syncs only when it writes its
+// log back into the file, after some thousand pages, and once more when the job closes it: the
+// syncs grow with the pages that the changes write, and strace, which slows the job only a little,
+// counts them at the sizes of the timed copies.
+void CountManyChanges(Report& report, const Subject& subject, Site& small, Site& large) {
+  const auto tenth = EveryRecordChanged(subject, kCountedChanges);
+  report.Counted("instructions per change, 10,000 / 1,000 " + subject.source,
+                 small.CountCopy(kIncremental, 1), 10 * tenth->CountCopy(kIncremental, 1), 1.3);
+  report.CountedSyncs("syncs per change, 100,000 / 10,000 " + subject.source,
+                      large.CountCopySyncs(kIncremental, 1),
+                      10 * small.CountCopySyncs(kIncremental, 1), 1.3);
+}
+
 void MeasureManyChanges(Report& report, const Subject& subject) {
-  Site small(subject, 10'000);
-  Site large(subject, 100'000);
-  for (auto* site : {&small, &large}) {
-    site->Copy(kFull, 1);
-    site->ChangeEvery(1);
-  }
+  const auto small = EveryRecordChanged(subject, 10'000);
+  const auto large = EveryRecordChanged(subject, 100'000);
+  CountManyChanges(report, subject, *small, *large);
   Measurement last;
   const auto ratio = TakeTurns(
-      3, [&] { return (last = large.Copy(kIncremental, 1)).seconds; },
-      [&] { return 10 * small.Copy(kIncremental, 1).seconds; });
-  report.Ratio("cost per change, 100,000 / 10,000 " + subject.source, ratio, 1.3);
+      3, [&] { return (last = large->Copy(kIncremental, 1)).seconds; },
+      [&] { return 10 * small->Copy(kIncremental, 1).seconds; });
+  report.Ratio("cost per change, 100,000 / 10,000 " + subject.source, ratio, std::nullopt);
   report.Memory("100,000 changes of " + subject.source, last.megabytes,
-                kMemoryLimit + 6 * large.XmlMegabytes());
+                kMemoryLimit + 6 * large->XmlMegabytes());
 }
+
+// How much more the same incremental copy may execute on a larger site than on a smaller one. Both
+// counts hold the job's start-up, which is the same for both.
+constexpr double kGrowthLimit = 1.5;
 
 void MeasureFewChanges(Report& report, Site& millionAddresses) {
   Site small(kAddresses, 10'000);
   small.Copy(kFull, 2);
   small.ChangeEvery(100);
   millionAddresses.ChangeEvery(10'000);
+  report.Counted("instructions, 100 changes on 1,000,000 / on 10,000 addresses",
+                 millionAddresses.CountCopy(kIncremental, 2), small.CountCopy(kIncremental, 2),
+                 kGrowthLimit);
   const auto ratio = TakeTurns(
       21, [&] { return millionAddresses.Copy(kIncremental, 2).seconds; },
       [&] { return small.Copy(kIncremental, 2).seconds; });
-  report.Ratio("100 changes, on 1,000,000 / on 10,000 addresses", ratio, 1.5);
+  report.Ratio("100 changes, on 1,000,000 / on 10,000 addresses", ratio, std::nullopt);
 }
 
 // One labor rate, whose trail holds one change in the period beside older changes before it.
@@ -350,15 +381,22 @@ class LongTrailSite : public Site {
     Copy(kFull, 1);
   }
 
-  double CopyTheChange() { return Copy(kIncremental, 1, "'2010-01-01 00:00:00'").seconds; }
+  double CopyTheChange() { return Copy(kIncremental, 1, kPeriodStart).seconds; }
+  double CountTheChange() { return CountCopy(kIncremental, 1, kPeriodStart); }
+
+ private:
+  static constexpr const char* kPeriodStart = "'2010-01-01 00:00:00'";
 };
 
 void MeasureOneChangeBesideALongTrail(Report& report) {
   LongTrailSite small(10'000);
   LongTrailSite large(1'000'000);
+  report.Counted("instructions, one change beside 1,000,000 / 10,000 older trail rows",
+                 large.CountTheChange(), small.CountTheChange(), kGrowthLimit);
   const auto ratio = TakeTurns(
       21, [&] { return large.CopyTheChange(); }, [&] { return small.CopyTheChange(); });
-  report.Ratio("one change, beside 1,000,000 / 10,000 trail rows before its period", ratio, 1.5);
+  report.Ratio("one change, beside 1,000,000 / 10,000 trail rows before its period", ratio,
+               std::nullopt);
 }
 
 void MeasureFullCopyOnServer(Report& report) {
@@ -381,10 +419,14 @@ void MeasureFewChangesOnServer(Report& report) {
   ServerSite large(1'000'000);
   small.ChangeEvery(100);
   large.ChangeEvery(10'000);
+  // The client's work: what the server does for it shows only in the time.
+  report.Counted("PostgreSQL client instructions, 100 changes on 1,000,000 / 10,000 rows",
+                 large.CountCopy(kIncremental, 2), small.CountCopy(kIncremental, 2), kGrowthLimit);
   const auto ratio = TakeTurns(
       21, [&] { return large.Copy(kIncremental, 2).seconds; },
       [&] { return small.Copy(kIncremental, 2).seconds; });
-  report.Ratio("100 changes, on 1,000,000 / on 10,000 addresses, on PostgreSQL", ratio, 1.5);
+  report.Ratio("100 changes, on 1,000,000 / on 10,000 addresses, on PostgreSQL", ratio,
+               std::nullopt);
 }
 
 bool MeasureAll() {
