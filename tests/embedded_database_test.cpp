@@ -233,6 +233,15 @@ TEST_F(EmbeddedDatabase, AStatementThatHoldsNothingToRunIsRefusedOnEveryPath) {
     EXPECT_THAT([&] { connection->Query(nothing); }, refused) << nothing;
     EXPECT_THAT([&] { connection->Prepare(nothing, {}); }, refused) << nothing;
   }
+  // A statement of a server's that a file has no use for is run on its own as nothing.
+  for (const std::string nothing :
+       {"SET DATEFORMAT ymd", "ALTER SESSION SET NLS_DATE_FORMAT = 'x'"}) {
+    const auto refused = testing::ThrowsMessage<Error>(
+        testing::HasSubstr("The statement \"" + nothing + "\" holds nothing to run."));
+    EXPECT_EQ(connection->Execute(nothing), 0) << nothing;
+    EXPECT_THAT([&] { connection->Query(nothing); }, refused) << nothing;
+    EXPECT_THAT([&] { connection->Prepare(nothing, {}); }, refused) << nothing;
+  }
   EXPECT_EQ(connection->Execute("INSERT INTO T DEFAULT VALUES"), 1);
 }
 

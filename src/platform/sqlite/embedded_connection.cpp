@@ -55,9 +55,10 @@ void BindOwnLiterals(SqliteStatement& statement,
 
 class EmbeddedStatement final : public PreparedStatement {
  public:
-  EmbeddedStatement(SqliteFile& file, Translation translation,
+  // `asWritten` is the caller's text of the statement, which its errors name.
+  EmbeddedStatement(SqliteFile& file, const std::string& asWritten, Translation translation,
                     const std::vector<Column>& parameters)
-      : statement_(file.Prepare(translation.sql)) {
+      : statement_(file.Prepare(translation.sql, asWritten)) {
     for (std::size_t place = 0; place < translation.parameters.size(); ++place) {
       if (auto& literal = translation.parameters[place]) {
         literals_.push_back({place, std::move(*literal)});
@@ -166,20 +167,21 @@ class EmbeddedConnection final : public Connection {
     if (translation.sql.empty()) {
       return 0;
     }
-    auto statement = file_.Prepare(translation.sql);
+    auto statement = file_.Prepare(translation.sql, sql);
     const ClearedParameters cleared{statement};
     BindOwnLiterals(statement, translation.parameters);
     return statement.Run();
   }
 
   ResultSet Query(const std::string& sql) override {
-    return EmbeddedStatement(file_, TranslateToSqlite(sql), {}).ReadAll();
+    return EmbeddedStatement(file_, sql, TranslateToSqlite(sql), {}).ReadAll();
   }
 
   // Each of the statement's marks needs the column that it stands for, which tells a date.
   std::unique_ptr<PreparedStatement> Prepare(const std::string& sql,
                                              std::vector<Column> parameters) override {
-    auto statement = std::make_unique<EmbeddedStatement>(file_, TranslateToSqlite(sql), parameters);
+    auto statement =
+        std::make_unique<EmbeddedStatement>(file_, sql, TranslateToSqlite(sql), parameters);
     if (statement->ValueCount() > parameters.size()) {
       throw Error(kDatabaseError, kEmbeddedDatabase,
                   "The statement \"" + sql + "\" has " + std::to_string(statement->ValueCount()) +

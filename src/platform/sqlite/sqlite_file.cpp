@@ -143,11 +143,11 @@ SqliteFile::SqliteFile(const std::string& path, Access access, SqliteErrors erro
   sqlite3_busy_handler(file, KeepWaiting, nullptr);
 }
 
-SqliteStatement SqliteFile::Prepare(const std::string& sql) {
+SqliteStatement SqliteFile::Prepare(const std::string& sql, const std::string& asWritten) {
   auto& statement = CompiledPlace(sql);
   const bool isOnLoan = statement.use_count() > 1;
   if (!statement || isOnLoan) {
-    statement = Compile(sql);
+    statement = Compile(sql, asWritten);
   }
   return {statement, errors_};
 }
@@ -170,7 +170,8 @@ void SqliteFile::Close() {
   handle_.reset();
 }
 
-std::shared_ptr<sqlite3_stmt> SqliteFile::Compile(const std::string& sql) {
+std::shared_ptr<sqlite3_stmt> SqliteFile::Compile(const std::string& sql,
+                                                  const std::string& asWritten) {
   sqlite3_stmt* statement = nullptr;
   if (sqlite3_prepare_v2(handle_.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
     throw LastError(handle_.get(), errors_);
@@ -178,7 +179,7 @@ std::shared_ptr<sqlite3_stmt> SqliteFile::Compile(const std::string& sql) {
   // SQLite compiles a text of blanks, semicolons or comments into no statement at all.
   if (statement == nullptr) {
     throw Error(kDatabaseError, errors_.source,
-                "The statement \"" + sql + "\" holds nothing to run.");
+                "The statement \"" + asWritten + "\" holds nothing to run.");
   }
   return {statement, sqlite3_finalize};
 }

@@ -66,8 +66,10 @@ class SqliteFile {
   SqliteFile(const SqliteFile&) = delete;
   SqliteFile& operator=(const SqliteFile&) = delete;
 
-  // Compiles each text only once. Throws for a text that holds no statement.
-  SqliteStatement Prepare(const std::string& sql);
+  // Compiles each text only once. Throws for a text that holds no statement, naming `asWritten`:
+  // the text as the caller wrote it, before it was translated.
+  SqliteStatement Prepare(const std::string& sql) { return Prepare(sql, sql); }
+  SqliteStatement Prepare(const std::string& sql, const std::string& asWritten);
 
   void Close();
 
@@ -76,7 +78,7 @@ class SqliteFile {
 
   // Where the text's compiled statement is kept; empty when it has none yet.
   std::shared_ptr<sqlite3_stmt>& CompiledPlace(const std::string& sql);
-  std::shared_ptr<sqlite3_stmt> Compile(const std::string& sql);
+  std::shared_ptr<sqlite3_stmt> Compile(const std::string& sql, const std::string& asWritten);
 
   std::shared_ptr<sqlite3> handle_;
   SqliteErrors errors_;
