@@ -36,6 +36,39 @@ class StepsOnTheTrail {
   int start_;
 };
 
+// Renames a file over a path once, just before SQLite opens that path: as an export may between a
+// look at the path and the open.
+class RenameJustBeforeOpen {
+ public:
+  RenameJustBeforeOpen(std::filesystem::path from, std::filesystem::path over) {
+    armed = {std::move(from), std::move(over)};
+    system = sqlite3_vfs_find(nullptr);
+    shim = *system;
+    shim.zName = "rename-just-before-open";
+    shim.xOpen = &Open;
+    sqlite3_vfs_register(&shim, 1);
+  }
+  RenameJustBeforeOpen(const RenameJustBeforeOpen&) = delete;
+  RenameJustBeforeOpen& operator=(const RenameJustBeforeOpen&) = delete;
+  // The files that were opened through it keep using it, so it stays in memory.
+  ~RenameJustBeforeOpen() { sqlite3_vfs_unregister(&shim); }
+
+ private:
+  static int Open(sqlite3_vfs* /*shim*/, sqlite3_filename name, sqlite3_file* file, int flags,
+                  int* outFlags) {
+    if (armed && (flags & SQLITE_OPEN_MAIN_DB) != 0 &&
+        std::filesystem::path(name) == armed->second) {
+      std::filesystem::rename(armed->first, armed->second);
+      armed.reset();
+    }
+    return system->xOpen(system, name, file, flags, outFlags);
+  }
+
+  static inline std::optional<std::pair<std::filesystem::path, std::filesystem::path>> armed;
+  static inline sqlite3_vfs* system = nullptr;
+  static inline sqlite3_vfs shim{};
+};
+
 class ErpStoreFile : public testing::Test {
  protected:
   ErpStoreFile() {
@@ -154,6 +187,26 @@ TEST_F(ErpStoreFile, EachCallReadsTheFileThatThePathNamesWhenItBegins) {
 
   std::filesystem::remove(path);
   ExpectError([&] { Codes(all); }, "Cannot open");
+}
+
+// The file that SQLite opened is the one held, whatever the path named when it was looked at.
+TEST_F(ErpStoreFile, TheStoreHeldIsTheFileThatWasOpened) {
+  const ErpArguments all{"", high, "", "", "", ""};
+  const auto path = folder.Path() / "erp.db";
+  for (const auto& [name, code] : {std::pair{"looked.db", "l"}, {"opened.db", "o"}}) {
+    std::filesystem::copy_file(path, folder.Path() / name);
+    SqliteDatabase(folder.Path() / name)
+        .Run("UPDATE Things SET Code = '" + std::string(code) + "' WHERE Code = 'b'");
+  }
+  // Keeps the inode of the file looked at, which may come back over the path.
+  std::filesystem::create_hard_link(folder.Path() / "looked.db", folder.Path() / "looked.keep");
+  std::filesystem::rename(folder.Path() / "looked.db", path);
+  {
+    const RenameJustBeforeOpen meanwhile(folder.Path() / "opened.db", path);
+    EXPECT_EQ(Codes(all), "anoé");
+  }
+  std::filesystem::rename(folder.Path() / "looked.keep", path);
+  EXPECT_EQ(Codes(all), "alné");
 }
 
 // Accessors of one length that differ in the first, an inner or the last character, for lengths

@@ -1,7 +1,5 @@
 #include "platform/erp_store/catalogue.h"
 
-#include <sys/stat.h>
-
 #include "platform/text.h"
 
 namespace datacopy {
@@ -9,30 +7,16 @@ namespace {
 
 constexpr const char* kErpStore = "ERP store";
 
-// Nothing when the path names no file.
-std::optional<FileIdentity> IdentityOf(const std::string& path) {
-  struct stat file {};
-  if (stat(path.c_str(), &file) != 0) {
-    return std::nullopt;
-  }
-  return FileIdentity{file.st_dev, file.st_ino};
-}
-
 }  // namespace
 
 Error StoreError(const std::string& description) { return {kErpError, kErpStore, description}; }
 
-// The identity is taken before the file is opened: a file renamed over the path in between is read
-// at once, and only opened once more the next time. The open file keeps its inode from being
-// reused.
 std::shared_ptr<Catalogue> OpenStores::Open(const std::string& path) {
-  auto file = IdentityOf(path);
-  auto& store = open_[path];
-  if (!store.catalogue || !file || store.file != file) {
-    store.catalogue = std::make_shared<Catalogue>(path);
-    store.file = file;
+  auto& held = open_[path];
+  if (!held || !held->File().IsStillAtItsPath()) {
+    held = std::make_shared<Catalogue>(path);
   }
-  return store.catalogue;
+  return held;
 }
 
 Catalogue::Catalogue(const std::string& path)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,28 +39,15 @@ class Catalogue {
   SqliteFile file_;
 };
 
-// Which file a path names: an export may replace a store by renaming a new file over it.
-struct FileIdentity {
-  std::uint64_t device = 0;
-  std::uint64_t inode = 0;
-
-  bool operator==(const FileIdentity&) const = default;
-};
-
 // The stores that a process has open. Opening one reads its whole schema, so a store stays open
-// while its path names the same file, and is opened afresh once the path names another.
+// while its path names the file that was opened, and is opened afresh once the path names another.
 class OpenStores {
  public:
   // The store as the path names it now. Throws, as Catalogue does, for one that cannot be opened.
   std::shared_ptr<Catalogue> Open(const std::string& path);
 
  private:
-  struct OpenStore {
-    std::optional<FileIdentity> file;  // As the path named it just before it was opened.
-    std::shared_ptr<Catalogue> catalogue;
-  };
-
-  std::map<std::string, OpenStore, std::less<>> open_;
+  std::map<std::string, std::shared_ptr<Catalogue>, std::less<>> open_;
 };
 
 }  // namespace datacopy

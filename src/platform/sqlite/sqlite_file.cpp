@@ -164,6 +164,12 @@ std::shared_ptr<sqlite3_stmt>& SqliteFile::CompiledPlace(const std::string& sql)
   return last_->second;
 }
 
+bool SqliteFile::IsStillAtItsPath() {
+  int hasMoved = 1;
+  sqlite3_file_control(handle_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved);
+  return hasMoved == 0;
+}
+
 void SqliteFile::Close() {
   compiled_.clear();
   last_ = compiled_.end();

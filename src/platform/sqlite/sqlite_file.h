@@ -71,6 +71,10 @@ class SqliteFile {
   SqliteStatement Prepare(const std::string& sql) { return Prepare(sql, sql); }
   SqliteStatement Prepare(const std::string& sql, const std::string& asWritten);
 
+  // Whether the path that the file was opened by still names the file that was opened, which
+  // SQLite knows from the open descriptor.
+  bool IsStillAtItsPath();
+
   void Close();
 
  private:
