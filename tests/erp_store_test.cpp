@@ -209,6 +209,62 @@ TEST_F(ErpStoreFile, TheStoreHeldIsTheFileThatWasOpened) {
   EXPECT_EQ(Codes(all), "alné");
 }
 
+// SQLite names a WAL-mode store's log after the path, so a file renamed over a store in WAL mode,
+// or a file in WAL mode renamed over a store, would be read through a log that is not its own.
+TEST_F(ErpStoreFile, AFileRenamedOverTheStoreIsReadOnlyInRollbackJournalMode) {
+  struct Case {
+    std::string store;
+    std::string renamed;
+    bool isRead;
+  };
+  const ErpArguments all{"", high, "", "", "", ""};
+  for (const auto& [storeMode, renamedMode, isRead] :
+       {Case{"DELETE", "DELETE", true}, Case{"WAL", "DELETE", false}, Case{"DELETE", "WAL", false},
+        Case{"WAL", "WAL", false}}) {
+    SCOPED_TRACE(storeMode + " under " + renamedMode);
+    const TemporaryFolder site;
+    const auto path = site.Path() / "erp.db";
+    const auto renamed = site.Path() / "new.db";
+    file.Run("VACUUM INTO '" + path.string() + "'; VACUUM INTO '" + renamed.string() + "'");
+    SqliteDatabase store(path);
+    store.Run("PRAGMA journal_mode = " + storeMode);
+    SqliteDatabase(renamed).Run("PRAGMA journal_mode = " + renamedMode +
+                                "; UPDATE Things SET Code = 'd' WHERE Code = 'b'");
+    manager->Initialize(path);
+    store.Run("UPDATE Things SET Code = 'c' WHERE Code = 'b'");
+    EXPECT_EQ(Codes(all), "acné");
+
+    std::filesystem::rename(renamed, path);
+    if (isRead) {
+      EXPECT_EQ(Codes(all), "adné");
+    } else {
+      ExpectError(
+          [&] { Codes(all); },
+          "The store " + path.string() +
+              " was replaced by a file renamed over it while one of the two is in WAL mode");
+    }
+  }
+}
+
+// The writer of a store in WAL mode that a file was renamed over writes its log under the path.
+TEST_F(ErpStoreFile, AStoreIsNotReadThroughTheLogOfTheFileThatItReplaced) {
+  const auto path = folder.Path() / "erp.db";
+  const auto renamed = folder.Path() / "new.db";
+  file.Run("VACUUM INTO '" + renamed.string() +
+           "'; PRAGMA journal_mode = WAL; PRAGMA wal_checkpoint(TRUNCATE)");
+  std::filesystem::rename(renamed, path);
+  const auto replacing = ErpStore().CreateManager("m");
+  replacing->Initialize(path);
+
+  file.Run("UPDATE Things SET Code = 'c' WHERE Code = 'b'");
+  const auto refused = "The store " + path.string() +
+                       " is not in WAL mode, but a WAL file lies beside it, which was written for "
+                       "another file. An export may rename a file over the store only while the "
+                       "store is in rollback-journal mode.";
+  ExpectError([&] { replacing->List({"", high, "", "", "", ""}); }, refused);
+  ExpectError([&] { ErpStore().CreateManager("m")->Initialize(path); }, refused);
+}
+
 // Accessors of one length that differ in the first, an inner or the last character, for lengths
 // that are compared in different ways. All are asked through one buffer, so that none can be told
 // apart by its address.

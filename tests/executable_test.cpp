@@ -247,21 +247,61 @@ TEST_F(Executable, OfEightJobsOnOneTableOneCopies) {
   EXPECT_THAT(Local().SortedRowsOf("LABORRATES"), testing::SizeIs(3));
 }
 
+// A change of the task that the trail shows, as an export writes it into a store.
+void ChangeTheTask(const std::filesystem::path& store, const std::string& description) {
+  SqliteDatabase(store).Run("UPDATE Tasks SET TaskDescription = '" + description +
+                            "' WHERE Task = 'PAINT'; INSERT INTO Tasks_audit SELECT NULL, "
+                            "datetime(), 'U', * FROM Tasks WHERE Task = 'PAINT'");
+}
+
 // An export replaces the store whole, by renaming a new file over it, while the run is held.
 TEST_F(Executable, AStoreRenamedOverDuringARunIsReadByTheTablesAfter) {
   ASSERT_EQ(Start(Fields(kWholeGroup, kFull)).Wait().exitCode, 0) << AllLogs();
   Erp().Run("PRAGMA journal_mode = DELETE");
   std::filesystem::copy_file(Path("erp.db"), Path("erp.new"));
-  SqliteDatabase(Path("erp.new"))
-      .Run("UPDATE Tasks SET TaskDescription = 'Repainting' WHERE Task = 'PAINT';" +
-           std::string("INSERT INTO Tasks_audit SELECT NULL, datetime(), 'U', * FROM Tasks WHERE "
-                       "Task = 'PAINT'"));
+  ChangeTheTask(Path("erp.new"), "Repainting");
   const auto result = CopyLaborRatesAndTasksHeldAtTheFirst(
       [&] { std::filesystem::rename(Path("erp.new"), Path("erp.db")); });
 
   EXPECT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(StatusesOf(result.output, "22"), CopiedStatuses("22"));
   EXPECT_EQ(Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'"), "Repainting");
+  EXPECT_THAT(Records("TASKS"), ElementsAre("M PAINT"));
+}
+
+// The log of a store in WAL mode is named after the path: a file renamed over the store would be
+// read through the log of the file that it replaced.
+TEST_F(Executable, AStoreInWalModeRenamedOverDuringARunFailsTheTablesAfter) {
+  ASSERT_EQ(Start(Fields(kWholeGroup, kFull)).Wait().exitCode, 0) << AllLogs();
+  const auto before = Booked("TASKS", "lutm");
+  std::filesystem::copy_file(Path("erp.db"), Path("erp.new"));
+  ChangeTheTask(Path("erp.new"), "Repainting");
+  const auto result = CopyLaborRatesAndTasksHeldAtTheFirst([&] {
+    ChangeTheTask(Path("erp.db"), "Sanding");
+    std::filesystem::rename(Path("erp.new"), Path("erp.db"));
+  });
+
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_THAT(StatusesOf(result.output, "22"), Contains("UpdateSyncStatus\t22\t3"));
+  EXPECT_THAT(DataLog("TASKS"),
+              HasSubstr("\"ERP store\",\"The store " + Path("erp.db").string() +
+                        " was replaced by a file renamed over it while one of the two is in WAL "
+                        "mode, whose log goes with the path and not with the file. An export may "
+                        "rename a file over the store only while the store is in rollback-journal "
+                        "mode.\""));
+  EXPECT_EQ(Booked("TASKS", "lutm, in_use"), before + "|0");
+  EXPECT_EQ(Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'"), "Painting");
+  EXPECT_THAT(Records("TASKS"), IsEmpty());
+}
+
+TEST_F(Executable, AStoreInWalModeWrittenInPlaceDuringARunIsReadAsWritten) {
+  ASSERT_EQ(Start(Fields(kWholeGroup, kFull)).Wait().exitCode, 0) << AllLogs();
+  const auto result =
+      CopyLaborRatesAndTasksHeldAtTheFirst([&] { ChangeTheTask(Path("erp.db"), "Sanding"); });
+
+  EXPECT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_EQ(StatusesOf(result.output, "22"), CopiedStatuses("22"));
+  EXPECT_EQ(Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'"), "Sanding");
   EXPECT_THAT(Records("TASKS"), ElementsAre("M PAINT"));
 }
 

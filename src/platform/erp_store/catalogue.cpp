@@ -6,6 +6,21 @@ namespace datacopy {
 namespace {
 
 constexpr const char* kErpStore = "ERP store";
+constexpr const char* kRenameRule =
+    " An export may rename a file over the store only while the store is in rollback-journal mode.";
+
+// A log that SQLite would read with a file that is not in WAL mode was written for another file,
+// which had the path before.
+void RequireNoLogOfAnother(const std::string& path, SqliteFile& file) {
+  // The log is looked for first: a store that goes over to WAL mode says so in its header before
+  // it has a log.
+  if (file.HasWalBeside() && !file.IsInWalMode()) {
+    throw StoreError("The store " + path +
+                     " is not in WAL mode, but a WAL file lies beside it, which was written for "
+                     "another file." +
+                     kRenameRule);
+  }
+}
 
 }  // namespace
 
@@ -13,9 +28,19 @@ Error StoreError(const std::string& description) { return {kErpError, kErpStore,
 
 std::shared_ptr<Catalogue> OpenStores::Open(const std::string& path) {
   auto& held = open_[path];
-  if (!held || !held->File().IsStillAtItsPath()) {
-    held = std::make_shared<Catalogue>(path);
+  if (held && held->File().IsStillAtItsPath()) {
+    RequireNoLogOfAnother(path, held->File());
+    return held;
   }
+  auto opened = std::make_shared<Catalogue>(path);
+  if (held && (held->File().IsInWalMode() || opened->File().IsInWalMode())) {
+    throw StoreError("The store " + path +
+                     " was replaced by a file renamed over it while one of the two is in WAL "
+                     "mode, whose log goes with the path and not with the file." +
+                     kRenameRule);
+  }
+  RequireNoLogOfAnother(path, opened->File());
+  held = std::move(opened);
   return held;
 }
 

@@ -41,9 +41,14 @@ class Catalogue {
 
 // The stores that a process has open. Opening one reads its whole schema, so a store stays open
 // while its path names the file that was opened, and is opened afresh once the path names another.
+//
+// SQLite names a WAL-mode store's log after the path, not after the file, so a file renamed over a
+// store reads the log of another while either of the two is in WAL mode. Such a store is refused
+// wherever that can be seen, rather than read mixed.
 class OpenStores {
  public:
-  // The store as the path names it now. Throws, as Catalogue does, for one that cannot be opened.
+  // The store as the path names it now. Throws, as Catalogue does, for one that cannot be opened,
+  // and for one that would be read through another file's log.
   std::shared_ptr<Catalogue> Open(const std::string& path);
 
  private:

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <chrono>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -168,6 +170,37 @@ bool SqliteFile::IsStillAtItsPath() {
   int hasMoved = 1;
   sqlite3_file_control(handle_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved);
   return hasMoved == 0;
+}
+
+// The header begins with its magic text; at 18 and 19 it holds the versions needed to write and to
+// read the file, which are 2 in WAL mode. It is read from the file itself, past SQLite's cache and
+// past any log.
+bool SqliteFile::IsInWalMode() {
+  constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+  std::array<char, 20> header{};
+  auto* file = OpenFile();
+  if (file == nullptr || file->pMethods == nullptr ||
+      file->pMethods->xRead(file, header.data(), header.size(), 0) != SQLITE_OK) {
+    return false;
+  }
+  return std::string_view(header.data(), kMagic.size()) == kMagic && header[18] == 2 &&
+         header[19] == 2;
+}
+
+bool SqliteFile::HasWalBeside() {
+  sqlite3_vfs* system = nullptr;
+  sqlite3_file_control(handle_.get(), "main", SQLITE_FCNTL_VFS_POINTER, &system);
+  const char* log = sqlite3_filename_wal(sqlite3_db_filename(handle_.get(), "main"));
+  int exists = 0;
+  // SQLite itself reads a log only where this finds one: an empty file counts as none.
+  return system != nullptr && log != nullptr &&
+         system->xAccess(system, log, SQLITE_ACCESS_EXISTS, &exists) == SQLITE_OK && exists != 0;
+}
+
+sqlite3_file* SqliteFile::OpenFile() {
+  sqlite3_file* file = nullptr;
+  sqlite3_file_control(handle_.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file);
+  return file;
 }
 
 void SqliteFile::Close() {

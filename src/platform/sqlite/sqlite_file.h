@@ -9,6 +9,7 @@
 #include "platform/value.h"
 
 struct sqlite3;
+struct sqlite3_file;
 struct sqlite3_stmt;
 
 namespace datacopy {
@@ -75,6 +76,13 @@ class SqliteFile {
   // SQLite knows from the open descriptor.
   bool IsStillAtItsPath();
 
+  // Whether the file's own header says that it is in WAL mode. An empty file, or one that is no
+  // database, is not.
+  bool IsInWalMode();
+
+  // Whether a WAL file lies beside the file, under the name by which SQLite would read it.
+  bool HasWalBeside();
+
   void Close();
 
  private:
@@ -83,6 +91,7 @@ class SqliteFile {
   // Where the text's compiled statement is kept; empty when it has none yet.
   std::shared_ptr<sqlite3_stmt>& CompiledPlace(const std::string& sql);
   std::shared_ptr<sqlite3_stmt> Compile(const std::string& sql, const std::string& asWritten);
+  sqlite3_file* OpenFile();
 
   std::shared_ptr<sqlite3> handle_;
   SqliteErrors errors_;
