@@ -35,8 +35,17 @@ void Execute(const File& file, const char* sql) {
   }
 }
 
-// Runs the statement with the first columns of the row as its parameters.
-void Commit(const Statement& statement, const Statement& row) {
+// The job's settings for its local database.
+File OpenLikeTheJob(const std::filesystem::path& localDatabase) {
+  auto local = Open(localDatabase, SQLITE_OPEN_READWRITE);
+  Execute(local,
+          "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA analysis_limit = 1000");
+  return local;
+}
+
+// Runs the statement with the first columns of the row as its parameters, in a transaction of its
+// own.
+void Run(const Statement& statement, const Statement& row) {
   for (int column = 0; column < sqlite3_bind_parameter_count(statement.get()); ++column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
     sqlite3_bind_text(statement.get(), column + 1, text, sqlite3_column_bytes(row.get(), column),
@@ -117,18 +126,36 @@ class TextParameter {
 void CopyAddressesBare(const std::filesystem::path& erpStore,
                        const std::filesystem::path& localDatabase) {
   const auto erp = Open(erpStore, SQLITE_OPEN_READONLY);
-  const auto local = Open(localDatabase, SQLITE_OPEN_READWRITE);
-  Execute(local, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  const auto local = OpenLikeTheJob(localDatabase);
   const auto list = Prepare(erp, "SELECT * FROM Addresses ORDER BY AddressCode");
   const auto remove = Prepare(local, "DELETE FROM ADDRESSES WHERE CADR = ?");
   const auto insert =
       Prepare(local, "INSERT INTO ADDRESSES VALUES (100, ?,?,?,?,?,?,?,?,?,?,?,?,?,?,?, 0)");
   Execute(local, "UPDATE ADDRESSES SET UPD_FLAG = 1 WHERE COMP = 100");
   while (sqlite3_step(list.get()) == SQLITE_ROW) {
-    Commit(remove, list);
-    Commit(insert, list);
+    Run(remove, list);
+    Run(insert, list);
   }
   Execute(local, "DELETE FROM ADDRESSES WHERE UPD_FLAG = 1");
+}
+
+void ChangeLaborRatesBare(const std::filesystem::path& erpStore,
+                          const std::filesystem::path& localDatabase) {
+  const auto erp = Open(erpStore, SQLITE_OPEN_READONLY);
+  const auto local = OpenLikeTheJob(localDatabase);
+  const auto trail =
+      Prepare(erp,
+              "SELECT LaborRate, Description, SalesRate, Currency FROM LaborRates_audit ORDER BY "
+              "audit_seq");
+  const auto find = Prepare(local, "SELECT * FROM LABORRATES WHERE CLRT = ?");
+  const auto update = Prepare(local,
+                              "UPDATE LABORRATES SET \"COMP\" = 100, \"CLRT\" = ?1, \"DSCA\" = ?2, "
+                              "\"WRNS\" = ?3, \"CCUR\" = ?4, \"UPD_FLAG\" = 0 WHERE CLRT = ?1");
+  while (sqlite3_step(trail.get()) == SQLITE_ROW) {
+    Run(find, trail);
+    Run(update, trail);
+    Run(find, trail);
+  }
 }
 
 void CopyAddressesBareOverOdbc(const std::filesystem::path& erpStore,
