@@ -37,6 +37,7 @@ const Subject kConfigurations{
     "CONFIGURATIONS", "Configurations", {"Configuration", "ServiceCenter"}};
 const Subject kPartners{"SOLDTOBUSINESSPARTNERS", "SoldToBusinessPartners", {"BusinessPartner"}};
 const Subject kLaborRates{"LABORRATES", "LaborRates", {}};
+const Subject kNumberedLaborRates{"LABORRATES", "LaborRates", {"LaborRate"}};
 
 struct Measurement {
   double seconds = 0;
@@ -126,8 +127,13 @@ class Site : public Workspace {
   }
 
   int CountCopySyncs(int method, int platform, const std::string& lastUpdate = "NULL") {
+    return CountSyncsFromTheStart(Job(method, platform), lastUpdate);
+  }
+
+  // Those of any command that works on the site, from the state in which a copy starts.
+  int CountSyncsFromTheStart(const Command& command, const std::string& lastUpdate = "NULL") {
     Ready(lastUpdate);
-    return CountSyncs(Job(method, platform), Path(""));
+    return CountSyncs(command, Path(""));
   }
 
   double XmlMegabytes() const {
@@ -337,6 +343,18 @@ void CountManyChanges(Report& report, const Subject& subject, Site& small, Site&
                       10 * small.CountCopySyncs(kIncremental, 1), 1.3);
 }
 
+// The syncs of an incremental copy against those of its floor, the bare loop that commits each
+// change on its own with the job's settings: both sync only at a checkpoint, and a build that syncs
+// at each commit makes some thousand. A ratio, not an equal count: the job also syncs its output
+// file and folder, and its bookkeeping and statistics can bring one checkpoint more.
+void CountChangeSyncs(Report& report) {
+  const auto site = EveryRecordChanged(kNumberedLaborRates, kCountedChanges);
+  const Command bare{DATACOPY_BARE_COPY, site->Path("erp.db"), site->Path("local.db"), "--changes"};
+  report.CountedSyncs("syncs, 1,000 changes of LaborRates / bare loop",
+                      site->CountCopySyncs(kIncremental, 1), site->CountSyncsFromTheStart(bare),
+                      3.0);
+}
+
 void MeasureManyChanges(Report& report, const Subject& subject) {
   const auto small = EveryRecordChanged(subject, 10'000);
   const auto large = EveryRecordChanged(subject, 100'000);
@@ -435,6 +453,7 @@ bool MeasureAll() {
   CountFullCopy(report);
   MeasureManyChanges(report, kConfigurations);
   MeasureManyChanges(report, kPartners);
+  CountChangeSyncs(report);
   MeasureFullCopyMemory(report, kConfigurations, 100'000);
   MeasureFullCopyMemory(report, kConfigurations, 1'000'000);
   MeasureFullCopyMemory(report, kAddresses, 100'000);
