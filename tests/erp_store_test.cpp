@@ -258,9 +258,9 @@ TEST_F(ErpStoreFile, AStoreIsNotReadThroughTheLogOfTheFileThatItReplaced) {
 
   file.Run("UPDATE Things SET Code = 'c' WHERE Code = 'b'");
   const auto refused = "The store " + path.string() +
-                       " is not in WAL mode, but a WAL file lies beside it, which was written for "
-                       "another file. An export may rename a file over the store only while the "
-                       "store is in rollback-journal mode.";
+                       " is not in WAL mode, but a WAL file lies beside it, which SQLite would "
+                       "read as the store's own. An export may rename a file over the store only "
+                       "while the store is in rollback-journal mode.";
   ExpectError([&] { replacing->List({"", high, "", "", "", ""}); }, refused);
   ExpectError([&] { ErpStore().CreateManager("m")->Initialize(path); }, refused);
 }

@@ -9,15 +9,15 @@ constexpr const char* kErpStore = "ERP store";
 constexpr const char* kRenameRule =
     " An export may rename a file over the store only while the store is in rollback-journal mode.";
 
-// A log that SQLite would read with a file that is not in WAL mode was written for another file,
-// which had the path before.
+// SQLite reads a log that lies beside a file that is not in WAL mode as the file's own, though it
+// was written for another: as a rule for a file in WAL mode that had the path before.
 void RequireNoLogOfAnother(const std::string& path, SqliteFile& file) {
   // The log is looked for first: a store that goes over to WAL mode says so in its header before
   // it has a log.
   if (file.HasWalBeside() && !file.IsInWalMode()) {
     throw StoreError("The store " + path +
-                     " is not in WAL mode, but a WAL file lies beside it, which was written for "
-                     "another file." +
+                     " is not in WAL mode, but a WAL file lies beside it, which SQLite would read "
+                     "as the store's own." +
                      kRenameRule);
   }
 }
