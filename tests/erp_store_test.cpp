@@ -50,8 +50,12 @@ class RenameJustBeforeOpen {
   }
   RenameJustBeforeOpen(const RenameJustBeforeOpen&) = delete;
   RenameJustBeforeOpen& operator=(const RenameJustBeforeOpen&) = delete;
-  // The files that were opened through it keep using it, so it stays in memory.
-  ~RenameJustBeforeOpen() { sqlite3_vfs_unregister(&shim); }
+  // The files that were opened through it keep using it, so it stays in memory; a rename that did
+  // not happen is not left for a later open.
+  ~RenameJustBeforeOpen() {
+    sqlite3_vfs_unregister(&shim);
+    armed.reset();
+  }
 
  private:
   static int Open(sqlite3_vfs* /*shim*/, sqlite3_filename name, sqlite3_file* file, int flags,
