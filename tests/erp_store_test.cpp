@@ -36,39 +36,60 @@ class StepsOnTheTrail {
   int start_;
 };
 
-// Renames a file over a path once, just before SQLite opens that path: as an export may between a
-// look at the path and the open.
-class RenameJustBeforeOpen {
+// Changes the store's files once, as an export may between two looks of the job: just before
+// SQLite opens a file by a name, or just after it has looked whether a file of a name exists.
+class OnceAtAFileCall {
  public:
-  RenameJustBeforeOpen(std::filesystem::path from, std::filesystem::path over) {
-    armed = {std::move(from), std::move(over)};
+  enum class Call { BeforeOpen, AfterLook };
+
+  OnceAtAFileCall(Call call, std::filesystem::path name, std::function<void()> action) {
+    armed = {call, std::move(name), std::move(action)};
     system = sqlite3_vfs_find(nullptr);
     shim = *system;
-    shim.zName = "rename-just-before-open";
+    shim.zName = "once-at-a-file-call";
     shim.xOpen = &Open;
+    shim.xAccess = &Look;
     sqlite3_vfs_register(&shim, 1);
   }
-  RenameJustBeforeOpen(const RenameJustBeforeOpen&) = delete;
-  RenameJustBeforeOpen& operator=(const RenameJustBeforeOpen&) = delete;
-  // The files that were opened through it keep using it, so it stays in memory; a rename that did
-  // not happen is not left for a later open.
-  ~RenameJustBeforeOpen() {
+  OnceAtAFileCall(const OnceAtAFileCall&) = delete;
+  OnceAtAFileCall& operator=(const OnceAtAFileCall&) = delete;
+  // The files that were opened through it keep using it, so it stays in memory; a change that did
+  // not happen is not left for a later call.
+  ~OnceAtAFileCall() {
     sqlite3_vfs_unregister(&shim);
     armed.reset();
   }
 
  private:
+  struct Armed {
+    Call call;
+    std::filesystem::path name;
+    std::function<void()> action;
+  };
+
   static int Open(sqlite3_vfs* /*shim*/, sqlite3_filename name, sqlite3_file* file, int flags,
                   int* outFlags) {
-    if (armed && (flags & SQLITE_OPEN_MAIN_DB) != 0 &&
-        std::filesystem::path(name) == armed->second) {
-      std::filesystem::rename(armed->first, armed->second);
-      armed.reset();
+    if ((flags & SQLITE_OPEN_MAIN_DB) != 0) {
+      ActAt(Call::BeforeOpen, name);
     }
     return system->xOpen(system, name, file, flags, outFlags);
   }
 
-  static inline std::optional<std::pair<std::filesystem::path, std::filesystem::path>> armed;
+  static int Look(sqlite3_vfs* /*shim*/, const char* name, int flags, int* found) {
+    const int result = system->xAccess(system, name, flags, found);
+    ActAt(Call::AfterLook, name);
+    return result;
+  }
+
+  static void ActAt(Call call, const char* name) {
+    if (armed && armed->call == call && std::filesystem::path(name) == armed->name) {
+      const auto action = std::move(armed->action);
+      armed.reset();
+      action();
+    }
+  }
+
+  static inline std::optional<Armed> armed;
   static inline sqlite3_vfs* system = nullptr;
   static inline sqlite3_vfs shim{};
 };
@@ -193,24 +214,42 @@ TEST_F(ErpStoreFile, EachCallReadsTheFileThatThePathNamesWhenItBegins) {
   ExpectError([&] { Codes(all); }, "Cannot open");
 }
 
-// The file that SQLite opened is the one held, whatever the path named when it was looked at.
+// The file that SQLite opened is the one held, whatever the path named when it was looked at, and
+// only while the path, links followed, names that file.
 TEST_F(ErpStoreFile, TheStoreHeldIsTheFileThatWasOpened) {
+  using enum OnceAtAFileCall::Call;
   const ErpArguments all{"", high, "", "", "", ""};
   const auto path = folder.Path() / "erp.db";
-  for (const auto& [name, code] : {std::pair{"looked.db", "l"}, {"opened.db", "o"}}) {
+  const auto copy = [&](const std::string& name, const std::string& code) {
     std::filesystem::copy_file(path, folder.Path() / name);
     SqliteDatabase(folder.Path() / name)
-        .Run("UPDATE Things SET Code = '" + std::string(code) + "' WHERE Code = 'b'");
-  }
+        .Run("UPDATE Things SET Code = '" + code + "' WHERE Code = 'b'");
+  };
+  copy("looked.db", "l");
+  copy("opened.db", "o");
+  copy("linked.db", "k");
   // Keeps the inode of the file looked at, which may come back over the path.
   std::filesystem::create_hard_link(folder.Path() / "looked.db", folder.Path() / "looked.keep");
   std::filesystem::rename(folder.Path() / "looked.db", path);
   {
-    const RenameJustBeforeOpen meanwhile(folder.Path() / "opened.db", path);
+    const OnceAtAFileCall meanwhile(
+        BeforeOpen, path, [&] { std::filesystem::rename(folder.Path() / "opened.db", path); });
     EXPECT_EQ(Codes(all), "anoé");
   }
   std::filesystem::rename(folder.Path() / "looked.keep", path);
   EXPECT_EQ(Codes(all), "alné");
+
+  // SQLite opens the file that a link named when it resolved it, which the link may no longer name.
+  const auto link = folder.Path() / "link.db";
+  std::filesystem::create_symlink("erp.db", link);
+  {
+    const OnceAtAFileCall meanwhile(BeforeOpen, path, [&] {
+      std::filesystem::create_symlink("linked.db", folder.Path() / "link.new");
+      std::filesystem::rename(folder.Path() / "link.new", link);
+    });
+    manager->Initialize(link);
+  }
+  EXPECT_EQ(Codes(all), "akné");
 }
 
 // SQLite names a WAL-mode store's log after the path, so a file renamed over a store in WAL mode,

@@ -248,10 +248,15 @@ TEST_F(Executable, OfEightJobsOnOneTableOneCopies) {
 }
 
 // A change of the task that the trail shows, as an export writes it into a store.
+void ChangeTheTask(SqliteDatabase& store, const std::string& description) {
+  store.Run("UPDATE Tasks SET TaskDescription = '" + description +
+            "' WHERE Task = 'PAINT'; INSERT INTO Tasks_audit SELECT NULL, datetime(), 'U', * FROM "
+            "Tasks WHERE Task = 'PAINT'");
+}
+
 void ChangeTheTask(const std::filesystem::path& store, const std::string& description) {
-  SqliteDatabase(store).Run("UPDATE Tasks SET TaskDescription = '" + description +
-                            "' WHERE Task = 'PAINT'; INSERT INTO Tasks_audit SELECT NULL, "
-                            "datetime(), 'U', * FROM Tasks WHERE Task = 'PAINT'");
+  SqliteDatabase database(store);
+  ChangeTheTask(database, description);
 }
 
 // An export replaces the store whole, by renaming a new file over it, while the run is held.
@@ -304,6 +309,46 @@ TEST_F(Executable, AStoreInWalModeWrittenInPlaceDuringARunIsReadAsWritten) {
   EXPECT_EQ(Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'"), "Sanding");
   EXPECT_THAT(Records("TASKS"), ElementsAre("M PAINT"));
 }
+
+// The store's path is a symbolic link, which an export repoints at a new file by renaming a new
+// link over the path while the run is held: a rename over the store, in either journal mode.
+class ExecutableBehindALink : public Executable, public testing::WithParamInterface<const char*> {
+ protected:
+  // Two copies of the store, in the journal mode of the test, the second with a change of the task.
+  void LinkTheStoreToTheFirstOfTwo() {
+    for (const char* name : {"erp-v1.db", "erp-v2.db"}) {
+      Erp().Run("VACUUM INTO '" + Path(name).string() + "'");
+      SqliteDatabase(Path(name)).Run("PRAGMA journal_mode = " + std::string(GetParam()));
+    }
+    ChangeTheTask(Path("erp-v2.db"), "Repainting");
+    std::filesystem::remove(Path("erp.db"));
+    std::filesystem::create_symlink("erp-v1.db", Path("erp.db"));
+  }
+
+  void RepointTheLinkAtTheSecond() {
+    std::filesystem::create_symlink("erp-v2.db", Path("erp.next"));
+    std::filesystem::rename(Path("erp.next"), Path("erp.db"));
+  }
+};
+
+TEST_P(ExecutableBehindALink, ALinkRepointedDuringARunBringsTheNewFilesChange) {
+  ASSERT_EQ(Start(Fields(kWholeGroup, kFull)).Wait().exitCode, 0) << AllLogs();
+  LinkTheStoreToTheFirstOfTwo();
+  const auto result = CopyLaborRatesAndTasksHeldAtTheFirst([&] { RepointTheLinkAtTheSecond(); });
+
+  if (std::string(GetParam()) == "WAL") {
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(DataLog("TASKS"), HasSubstr("was replaced by a file renamed over it"));
+    EXPECT_EQ(Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'"), "Painting");
+    EXPECT_EQ(Start(Fields("TASKS", kIncremental)).Wait().exitCode, 0) << AllLogs();
+  } else {
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+  }
+  EXPECT_EQ(Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'"), "Repainting");
+  EXPECT_THAT(Records("TASKS"), ElementsAre("M PAINT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(JournalModes, ExecutableBehindALink, testing::Values("DELETE", "WAL"));
 
 TEST_F(Executable, AStoreGoneDuringARunFailsTheTablesAfterAsAMissingStoreDoes) {
   ASSERT_EQ(Start(Fields(kWholeGroup, kFull)).Wait().exitCode, 0) << AllLogs();

@@ -1,6 +1,7 @@
 #include "platform/sqlite/sqlite_file.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <chrono>
@@ -131,18 +132,18 @@ Value SqliteStatement::Read(std::size_t column) const {
   }
 }
 
+// With a folder in front no name is special: not the empty one, ":memory:" or "file:...".
 SqliteFile::SqliteFile(const std::string& path, Access access, SqliteErrors errors)
-    : errors_(errors) {
-  // With a folder in front no name is special: not the empty one, ":memory:" or "file:...".
-  const auto plainPath = path.starts_with('/') ? path : "./" + path;
+    : path_(path.starts_with('/') ? path : "./" + path), errors_(errors) {
   const int mode = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
   sqlite3* file = nullptr;
-  const int result = sqlite3_open_v2(plainPath.c_str(), &file, mode | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int result = sqlite3_open_v2(path_.c_str(), &file, mode | SQLITE_OPEN_NOMUTEX, nullptr);
   handle_.reset(file, sqlite3_close_v2);
   if (result != SQLITE_OK) {
     throw LastError(file, errors_, "Cannot open " + path + ": ");
   }
   sqlite3_busy_handler(file, KeepWaiting, nullptr);
+  opened_ = IdOfTheOpenedFile();
 }
 
 SqliteStatement SqliteFile::Prepare(const std::string& sql, const std::string& asWritten) {
@@ -166,10 +167,27 @@ std::shared_ptr<sqlite3_stmt>& SqliteFile::CompiledPlace(const std::string& sql)
   return last_->second;
 }
 
-bool SqliteFile::IsStillAtItsPath() {
+bool SqliteFile::IsStillAtItsPath() const { return opened_ && IdOf(path_) == opened_; }
+
+std::string SqliteFile::OpenedName() const { return sqlite3_db_filename(handle_.get(), "main"); }
+
+std::optional<SqliteFile::FileId> SqliteFile::IdOf(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) {
+    return std::nullopt;
+  }
+  return FileId{status.st_dev, status.st_ino};
+}
+
+// SQLite knows the inode of the file that it opened from its descriptor, and tells whether the name
+// that it opened still names that inode. While it does, that name gives the file's device. The name
+// is looked at on both sides of SQLite's look, so that a rename in between shows.
+std::optional<SqliteFile::FileId> SqliteFile::IdOfTheOpenedFile() {
+  const auto before = IdOf(OpenedName());
   int hasMoved = 1;
   sqlite3_file_control(handle_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved);
-  return hasMoved == 0;
+  const auto after = IdOf(OpenedName());
+  return hasMoved == 0 && before == after ? before : std::nullopt;
 }
 
 // The header begins with its magic text; at 18 and 19 it holds the versions needed to write and to

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -72,9 +73,13 @@ class SqliteFile {
   SqliteStatement Prepare(const std::string& sql) { return Prepare(sql, sql); }
   SqliteStatement Prepare(const std::string& sql, const std::string& asWritten);
 
-  // Whether the path that the file was opened by still names the file that was opened, which
-  // SQLite knows from the open descriptor.
-  bool IsStillAtItsPath();
+  // Whether the path that the file was opened by, links followed, still names the device and inode
+  // of the file that SQLite opened.
+  bool IsStillAtItsPath() const;
+
+  // The name under which SQLite opened the file, with every link resolved. Its log and shared
+  // memory are named after it.
+  std::string OpenedName() const;
 
   // Whether the file's own header says that it is in WAL mode. An empty file, or one that is no
   // database, is not.
@@ -88,12 +93,23 @@ class SqliteFile {
  private:
   using Compiled = std::unordered_map<std::string, std::shared_ptr<sqlite3_stmt>>;
 
+  struct FileId {
+    std::uint64_t device;
+    std::uint64_t inode;
+    bool operator==(const FileId&) const = default;
+  };
+
+  static std::optional<FileId> IdOf(const std::string& path);
+  std::optional<FileId> IdOfTheOpenedFile();
+
   // Where the text's compiled statement is kept; empty when it has none yet.
   std::shared_ptr<sqlite3_stmt>& CompiledPlace(const std::string& sql);
   std::shared_ptr<sqlite3_stmt> Compile(const std::string& sql, const std::string& asWritten);
   sqlite3_file* OpenFile();
 
+  std::string path_;  // As given, links and all.
   std::shared_ptr<sqlite3> handle_;
+  std::optional<FileId> opened_;  // None when the file moved while it was opened.
   SqliteErrors errors_;
   Compiled compiled_;
   Compiled::iterator last_ = compiled_.end();  // The place found last.
