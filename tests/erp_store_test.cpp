@@ -252,6 +252,17 @@ TEST_F(ErpStoreFile, TheStoreHeldIsTheFileThatWasOpened) {
   EXPECT_EQ(Codes(all), "akné");
 }
 
+// A store that leaves WAL mode removes its log before its header says so.
+TEST_F(ErpStoreFile, AStoreThatLeavesWalModeWhileItIsLookedAtIsRead) {
+  file.Run("PRAGMA journal_mode = WAL; UPDATE Things SET Code = 'c' WHERE Code = 'b'");
+  const OnceAtAFileCall meanwhile(OnceAtAFileCall::Call::AfterLook, folder.Path() / "erp.db-wal",
+                                  [&] { file.Run("PRAGMA journal_mode = DELETE"); });
+  manager = ErpStore().CreateManager("m");
+  manager->Initialize(folder.Path() / "erp.db");
+  EXPECT_EQ(Codes({"", high, "", "", "", ""}), "acné");
+  EXPECT_EQ(file.Single("PRAGMA journal_mode"), "delete");
+}
+
 // SQLite names a WAL-mode store's log after the path, so a file renamed over a store in WAL mode,
 // or a file in WAL mode renamed over a store, would be read through a log that is not its own.
 TEST_F(ErpStoreFile, AFileRenamedOverTheStoreIsReadOnlyInRollbackJournalMode) {

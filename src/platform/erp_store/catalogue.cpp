@@ -12,9 +12,10 @@ constexpr const char* kRenameRule =
 // SQLite reads a log that lies beside a file that is not in WAL mode as the file's own, though it
 // was written for another: as a rule for a file in WAL mode that had the path before.
 void RequireNoLogOfAnother(const std::string& path, SqliteFile& file) {
-  // The log is looked for first: a store that goes over to WAL mode says so in its header before
-  // it has a log.
-  if (file.HasWalBeside() && !file.IsInWalMode()) {
+  // The log is looked for on both sides of the header. A store that goes over to WAL mode says so
+  // in its header before it has a log, and one that leaves WAL mode removes its log before its
+  // header says so.
+  if (file.HasWalBeside() && !file.IsInWalMode() && file.HasWalBeside()) {
     throw StoreError("The store " + path +
                      " is not in WAL mode, but a WAL file lies beside it, which SQLite would read "
                      "as the store's own." +
