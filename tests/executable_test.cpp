@@ -1,4 +1,5 @@
 // The real program, as a scheduler starts it.
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -293,7 +294,10 @@ TEST_F(Executable, AStoreInWalModeRenamedOverDuringARunFailsTheTablesAfter) {
                         " was replaced by a file renamed over it while one of the two is in WAL "
                         "mode, whose log goes with the path and not with the file. An export may "
                         "rename a file over the store only while the store is in rollback-journal "
-                        "mode.\""));
+                        "mode. Before the next run, remove " +
+                        Path("erp.db-wal").string() + " and " + Path("erp.db-shm").string() +
+                        " while no program has the store open, and let the export write the store "
+                        "anew.\""));
   EXPECT_EQ(Booked("TASKS", "lutm, in_use"), before + "|0");
   EXPECT_EQ(Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'"), "Painting");
   EXPECT_THAT(Records("TASKS"), IsEmpty());
@@ -308,6 +312,45 @@ TEST_F(Executable, AStoreInWalModeWrittenInPlaceDuringARunIsReadAsWritten) {
   EXPECT_EQ(StatusesOf(result.output, "22"), CopiedStatuses("22"));
   EXPECT_EQ(Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'"), "Sanding");
   EXPECT_THAT(Records("TASKS"), ElementsAre("M PAINT"));
+}
+
+// An export that keeps its WAL file leaves the checkpointed log beside the store when it goes back
+// to rollback-journal mode and closes it, unless it limits the log to nothing first.
+TEST_F(Executable, AStoreThatKeptItsLogIsReadOnceTheLogIsEmptied) {
+  ASSERT_EQ(Start(Fields(kWholeGroup, kFull)).Wait().exitCode, 0) << AllLogs();
+  const auto exportKeepingTheLog = [&](const std::string& description,
+                                       const std::string& settings) {
+    SqliteDatabase exporter(Path("erp.db"));
+    int keep = 1;
+    sqlite3_file_control(exporter.Handle(), "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
+    exporter.Run("PRAGMA journal_mode = WAL;" + settings);
+    ChangeTheTask(exporter, description);
+    exporter.Run("PRAGMA journal_mode = DELETE");
+  };
+  const auto description = [&] {
+    return Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'");
+  };
+  const auto log = Path("erp.db-wal").string();
+  const auto sharedMemory = Path("erp.db-shm").string();
+
+  exportKeepingTheLog("Sanding", "");
+  EXPECT_EQ(Start(Fields("TASKS", kIncremental)).Wait().exitCode, 1);
+  EXPECT_THAT(
+      DataLog("TASKS"),
+      HasSubstr("The store " + Path("erp.db").string() +
+                " is not in WAL mode, but a WAL file lies beside it, which SQLite would "
+                "read as the store's own. An export may rename a file over the store only "
+                "while the store is in rollback-journal mode. Before the next run, remove " +
+                log + " and " + sharedMemory + " while no program has the store open."));
+  std::filesystem::remove(log);
+  std::filesystem::remove(sharedMemory);
+  EXPECT_EQ(Start(Fields("TASKS", kIncremental)).Wait().exitCode, 0) << AllLogs();
+  EXPECT_EQ(description(), "Sanding");
+
+  exportKeepingTheLog("Stripping", "PRAGMA journal_size_limit = 0");
+  EXPECT_TRUE(std::filesystem::exists(log));
+  EXPECT_EQ(Start(Fields("TASKS", kIncremental)).Wait().exitCode, 0) << AllLogs();
+  EXPECT_EQ(description(), "Stripping");
 }
 
 // The store's path is a symbolic link, which an export repoints at a new file by renaming a new
@@ -338,7 +381,12 @@ TEST_P(ExecutableBehindALink, ALinkRepointedDuringARunBringsTheNewFilesChange) {
 
   if (std::string(GetParam()) == "WAL") {
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_THAT(DataLog("TASKS"), HasSubstr("was replaced by a file renamed over it"));
+    EXPECT_THAT(DataLog("TASKS"), HasSubstr(" was replaced by a file renamed over it while one "
+                                            "of the two is in WAL mode, whose log goes with the "
+                                            "path and not with the file. An export may rename a "
+                                            "file over the store only while the store is in "
+                                            "rollback-journal mode. The next run reads the new "
+                                            "file.\""));
     EXPECT_EQ(Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'"), "Painting");
     EXPECT_EQ(Start(Fields("TASKS", kIncremental)).Wait().exitCode, 0) << AllLogs();
   } else {

@@ -9,8 +9,13 @@ constexpr const char* kErpStore = "ERP store";
 constexpr const char* kRenameRule =
     " An export may rename a file over the store only while the store is in rollback-journal mode.";
 
+// The log and the shared memory beside the file, under the names by which SQLite reads them.
+std::string LogFilesOf(const SqliteFile& file) {
+  return file.OpenedName() + "-wal and " + file.OpenedName() + "-shm";
+}
+
 // SQLite reads a log that lies beside a file that is not in WAL mode as the file's own, though it
-// was written for another: as a rule for a file in WAL mode that had the path before.
+// may have been written for another: as a rule for a file in WAL mode that had the path before.
 void RequireNoLogOfAnother(const std::string& path, SqliteFile& file) {
   // The log is looked for on both sides of the header. A store that goes over to WAL mode says so
   // in its header before it has a log, and one that leaves WAL mode removes its log before its
@@ -19,8 +24,20 @@ void RequireNoLogOfAnother(const std::string& path, SqliteFile& file) {
     throw StoreError("The store " + path +
                      " is not in WAL mode, but a WAL file lies beside it, which SQLite would read "
                      "as the store's own." +
-                     kRenameRule);
+                     kRenameRule + " Before the next run, remove " + LogFilesOf(file) +
+                     " while no program has the store open.");
   }
+}
+
+// A file reached by the name of the one that it replaced reads that one's log, which the job kept
+// from being removed, together with what was written since. Behind a link that was repointed at
+// another file, each file has a log of its own.
+std::string RemedyAfterRename(const SqliteFile& held, const SqliteFile& opened) {
+  if (held.OpenedName() != opened.OpenedName()) {
+    return " The next run reads the new file.";
+  }
+  return " Before the next run, remove " + LogFilesOf(opened) +
+         " while no program has the store open, and let the export write the store anew.";
 }
 
 }  // namespace
@@ -38,7 +55,7 @@ std::shared_ptr<Catalogue> OpenStores::Open(const std::string& path) {
     throw StoreError("The store " + path +
                      " was replaced by a file renamed over it while one of the two is in WAL "
                      "mode, whose log goes with the path and not with the file." +
-                     kRenameRule);
+                     kRenameRule + RemedyAfterRename(held->File(), opened->File()));
   }
   RequireNoLogOfAnother(path, opened->File());
   held = std::move(opened);
