@@ -55,6 +55,39 @@ TEST_F(AuditCopy, ThePeriodIsExactAcrossDaylightSaving) {
   EXPECT_THAT(MasterDataFiles(), IsEmpty());
 }
 
+// The copy takes the end of its period, then waits for what the ERP is writing, and reads it with
+// the rest of the period. A table tied to configurations reads up to where their copy ended.
+TEST_F(AuditCopy, ReadsWhatTheErpWroteUpToThePeriodsEndWhileTheCopyWaitedForIt) {
+  struct Case {
+    std::string table;
+    std::string change;
+    std::string changed;
+  };
+  ASSERT_EQ(Copy(kWholeGroup, kFull), 0) << AllLogs();
+  for (const auto& [table, change, changed] : {
+           Case{"LABORRATES",
+                "UPDATE LaborRates SET Description = 'Meanwhile' WHERE LaborRate = 'STD'; INSERT "
+                "INTO LaborRates_audit SELECT NULL, '2024-04-04 11:10:00', 'U', * FROM LaborRates "
+                "WHERE LaborRate = 'STD'",
+                "SELECT DSCA FROM LABORRATES WHERE CLRT = 'STD'"},
+           Case{"OBJECTS",
+                "UPDATE Objects SET LocationDescription = 'Meanwhile' WHERE Object = 'LIFT-A'; "
+                "INSERT INTO Objects_audit SELECT NULL, '2024-04-04 11:10:00', 'U', * FROM "
+                "Objects WHERE Object = 'LIFT-A'",
+                "SELECT LOCI FROM OBJECTS WHERE CROB = 'LIFT-A'"},
+       }) {
+    now = Utc("2024-04-04 11:10:00");
+    Before("erp: wait for writes", [&, &written = change] {
+      Erp().Run(written);
+      now = Utc("2024-04-04 11:40:00");
+    });
+    EXPECT_EQ(Copy(table, kIncremental), 0) << AllLogs();
+    EXPECT_EQ(Local().Single(changed), "Meanwhile") << table;
+    EXPECT_EQ(Booked(table, "lutm"), "2024-04-04 11:10:00") << table;
+    EXPECT_THAT(Operations("erp: wait for writes"), testing::SizeIs(1)) << table;
+  }
+}
+
 TEST_F(AuditCopy, ATableThatWasNeverCopiedStartsIn1970) {
   for (const std::string lutm : {"NULL", "'1899-12-30 00:00:00'"}) {
     Local().Run("UPDATE tstables SET lutm = " + lutm);

@@ -1,6 +1,7 @@
 // The real program, as a scheduler starts it.
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -397,6 +398,79 @@ TEST_P(ExecutableBehindALink, ALinkRepointedDuringARunBringsTheNewFilesChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(JournalModes, ExecutableBehindALink, testing::Values("DELETE", "WAL"));
+
+// An export writes a change and its trail row in one transaction and stamps the row inside it, so
+// that the row becomes visible only when it commits. Here the transaction is open when the copy
+// takes the end of its period, in a later second than the stamp, and commits while the copy runs.
+struct OpenTransaction {
+  const char* journalMode;
+  int method;
+  bool storeIsReadOnly;  // For the job, which may only read the store's file.
+};
+
+void PrintTo(const OpenTransaction& scenario, std::ostream* output) {
+  *output << scenario.journalMode << (scenario.method == kFull ? " full" : " incremental")
+          << (scenario.storeIsReadOnly ? " read-only" : "");
+}
+
+class ExecutableBesideAnExport : public Executable,
+                                 public testing::WithParamInterface<OpenTransaction> {
+ protected:
+  // The job may only read the store's file. As root, whom no mode binds, it runs as the user
+  // nobody, from a copy of the program in the workspace, which every user may write.
+  ChildProcess StartMayOnlyReadTheStore(const Lines& fields) {
+    namespace fs = std::filesystem;
+    if (geteuid() != 0) {
+      fs::permissions(Path("erp.db"),
+                      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+      return Start(fields);
+    }
+    fs::create_directory(Path("program"));
+    const fs::path program = DATACOPY_EXECUTABLE;
+    fs::copy_file(program, Path("program/datacopy"));
+    fs::copy_file(program.parent_path() / "I18nText.xml", Path("program/I18nText.xml"));
+    for (const auto& entry : fs::recursive_directory_iterator(Path(""))) {
+      fs::permissions(entry.path(), fs::perms::all, fs::perm_options::add);
+    }
+    fs::permissions(Path(""), fs::perms::all, fs::perm_options::add);
+    fs::permissions(Path("erp.db"),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    return ChildProcess({"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                         Path("program/datacopy"), Join(fields, "{}")},
+                        Path(""));
+  }
+};
+
+TEST_P(ExecutableBesideAnExport, ATransactionOpenAtThePeriodsEndIsWaitedFor) {
+  const auto& [journalMode, method, storeIsReadOnly] = GetParam();
+  ASSERT_EQ(Start(Fields("TASKS", kFull)).Wait().exitCode, 0) << AllLogs();
+  Erp().Run("PRAGMA journal_mode = " + std::string(journalMode));
+  SqliteDatabase exporter(Path("erp.db"));
+  exporter.Run("BEGIN");
+  ChangeTheTask(exporter, "Sanding");
+  const auto stamped = std::chrono::system_clock::now();
+  std::this_thread::sleep_until(std::chrono::ceil<std::chrono::seconds>(stamped) +
+                                std::chrono::milliseconds(100));
+
+  auto job = storeIsReadOnly ? StartMayOnlyReadTheStore(Fields("TASKS", method))
+                             : Start(Fields("TASKS", method));
+  // Long enough for the job to take the end of its period, and to read it if it did not wait.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  exporter.Run("COMMIT");
+  const auto result = job.Wait();
+
+  EXPECT_EQ(result.exitCode, 0) << result.errors << AllLogs();
+  EXPECT_EQ(Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'"), "Sanding");
+  EXPECT_EQ(Records("TASKS"), method == kFull ? Lines{} : Lines{"M PAINT"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, ExecutableBesideAnExport,
+                         testing::Values(OpenTransaction{"WAL", kIncremental, false},
+                                         OpenTransaction{"WAL", kFull, false},
+                                         OpenTransaction{"DELETE", kIncremental, false},
+                                         OpenTransaction{"DELETE", kFull, false},
+                                         OpenTransaction{"WAL", kIncremental, true},
+                                         OpenTransaction{"DELETE", kIncremental, true}));
 
 TEST_F(Executable, AStoreGoneDuringARunFailsTheTablesAfterAsAMissingStoreDoes) {
   ASSERT_EQ(Start(Fields(kWholeGroup, kFull)).Wait().exitCode, 0) << AllLogs();

@@ -38,15 +38,35 @@ TEST_F(FullCopy, AnEmptyListSweepsButNoListTouchesNothing) {
             "Date: 04/04/24  Time: 13:05:09\r\n\"Rows inserted: LABORRATES -  0\"\r\n");
 }
 
+// Then it waits for what the ERP is writing, and reads that with the rest.
 TEST_F(FullCopy, TakesItsTimeBeforeTheListCall) {
-  for (const auto& [table, call] :
-       std::map<std::string, std::string>{{"LABORRATES", "erp: List"},
-                                          {"CONFIGURATIONS", "erp: List"},
-                                          {"ERPPARAMETERS", "erp: Show"}}) {
+  struct Case {
+    std::string table;
+    std::string call;
+    std::string change;
+    std::string changed;
+  };
+  for (const auto& [table, call, change, changed] : {
+           Case{"LABORRATES", "erp: List",
+                "UPDATE LaborRates SET Description = 'Meanwhile' WHERE LaborRate = 'STD'",
+                "SELECT DSCA FROM LABORRATES WHERE CLRT = 'STD'"},
+           Case{"CONFIGURATIONS", "erp: List",
+                "UPDATE Configurations SET ConfigurationDescription = 'Meanwhile' WHERE "
+                "Configuration = 'CF0001'",
+                "SELECT DSCA FROM CONFIGURATIONS WHERE CCFG = 'CF0001'"},
+           Case{"ERPPARAMETERS", "erp: Show", "UPDATE CompanyParameters SET Currency = 'Meanwhile'",
+                "SELECT CCUR FROM ERPPARAMETERS"},
+       }) {
     now = Utc("2024-04-04 11:00:00");
+    Before("erp: wait for writes", [&, &written = change] {
+      Erp().Run(written);
+      now = Utc("2024-04-04 11:15:00");
+    });
     Before(call, [&] { now = Utc("2024-04-04 11:30:00"); });
     EXPECT_EQ(Copy(table, kFull), 0);
     EXPECT_EQ(Booked(table, "lutm"), "2024-04-04 11:00:00") << table;
+    EXPECT_EQ(Local().Single(changed), "Meanwhile") << table;
+    EXPECT_THAT(Operations("erp: wait for writes"), testing::SizeIs(1)) << table;
   }
 }
 

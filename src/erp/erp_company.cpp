@@ -43,6 +43,8 @@ void ErpCompany::RegisterAndInitialize(ErpManager& manager, SessionUse use) {
   manager.Initialize(busComponent_);
 }
 
+void ErpCompany::WaitForWritesInProgress() { erp_.WaitForWritesInProgress(busComponent_); }
+
 StringDates ErpCompany::CalculateMinMaxStringDates() {
   StringDates dates;
   try {

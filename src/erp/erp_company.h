@@ -41,6 +41,9 @@ class ErpCompany {
   // The backend's earliest and latest date. A failure is only logged; what was not read is empty.
   StringDates CalculateMinMaxStringDates();
 
+  // Returns once what the ERP was writing when it was called is written.
+  void WaitForWritesInProgress();
+
  private:
   void RegisterAndInitialize(ErpManager& manager, SessionUse use);
 

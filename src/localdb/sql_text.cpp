@@ -30,10 +30,6 @@ std::string SqlText::JavaDateToLUTM(JavaDate date) const {
   return WrapDateLiteral(FormatDbDateTime(date.Utc()));
 }
 
-std::string SqlText::GetUtcNowLiteral(const Clock& clock) const {
-  return JavaDateToLUTM(clock.GetCurrentJavaDate());
-}
-
 bool IsOneIdentifier(std::string_view text) {
   if (text.starts_with('"')) {
     return text.size() > 2 && text.find('"', 1) == text.size() - 1;

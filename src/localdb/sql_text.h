@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/clock.h"
+#include "platform/java_date.h"
 
 namespace datacopy {
 
@@ -28,7 +28,6 @@ class SqlText {
 
   // The date expression of the instant in UTC.
   std::string JavaDateToLUTM(JavaDate date) const;
-  std::string GetUtcNowLiteral(const Clock& clock) const;
 
  private:
   DatabasePlatform DbPlatform;

@@ -137,6 +137,10 @@ class Erp {
 
   virtual std::unique_ptr<BackendDates> GetBackendDates(const std::string& busComponent) = 0;
   virtual std::unique_ptr<ErpManager> CreateManager(std::string_view identifier) = 0;
+
+  // Returns once what the ERP was writing when it was called is written, so that what was stamped
+  // up to that moment can be read. It holds nothing of the ERP's open while it waits.
+  virtual void WaitForWritesInProgress(const std::string& busComponent) = 0;
 };
 
 }  // namespace datacopy

@@ -172,6 +172,9 @@ struct ProbedStore final : Wrapper<Erp> {
     return Wrap<ProbedManager>(
         After("erp: create " + std::string(identifier)).CreateManager(identifier));
   }
+  void WaitForWritesInProgress(const std::string& bus) override {
+    After("erp: wait for writes").WaitForWritesInProgress(bus);
+  }
 };
 
 struct ProbedFileSystem final : Wrapper<FileSystem> {

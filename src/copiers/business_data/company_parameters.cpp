@@ -91,7 +91,7 @@ void FullCopyCompanyParameters(const TableCopy& copy) {
   const auto& context = copy.context;
   ClosingManager& manager =
       context.erp.OpenManager(copy.table.manager, SessionUse::Register, copy.held.manager);
-  const auto NewLUTM = context.sql.GetUtcNowLiteral(context.clock);
+  const auto NewLUTM = context.sql.JavaDateToLUTM(TakePeriodEnd(context));
   if (const auto parameters = ShowParameters(*manager, copy.company)) {
     ReplaceParameters(copy, *parameters);
     context.bookkeeping.SetTableLUTM(context.tableName, NewLUTM);

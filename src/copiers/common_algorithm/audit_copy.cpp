@@ -40,7 +40,7 @@ AuditPeriod InOrder(const TableCopy& copy, AuditPeriod period) {
 }  // namespace
 
 AuditPeriod PeriodUntilNow(const CopyContext& context) {
-  return {context.bookkeeping.GetTableLUTM(context.tableName), context.clock.GetCurrentJavaDate()};
+  return {context.bookkeeping.GetTableLUTM(context.tableName), TakePeriodEnd(context)};
 }
 
 AuditCopy::AuditCopy(const TableCopy& copy)

@@ -8,8 +8,8 @@
 
 namespace datacopy {
 
-// From the table's last-update time to now. Both ends belong to it, so a change made later in the
-// last second is read by the next copy.
+// From the table's last-update time to now, taken as the end of a period. Both ends belong to it,
+// so a change made later in the last second is read by the next copy.
 AuditPeriod PeriodUntilNow(const CopyContext& context);
 
 inline bool IsInsertOrUpdate(const AuditElement& element) {

@@ -7,7 +7,7 @@ FullCopy::FullCopy(const TableCopy& copy, SessionUse session)
       context_(copy.context),
       manager_(context_.erp.OpenManager(copy.table.manager, session, copy.held.manager)),
       // Taken before the list, so a change made meanwhile is read again.
-      NewLUTM(context_.sql.GetUtcNowLiteral(context_.clock)),
+      NewLUTM(context_.sql.JavaDateToLUTM(TakePeriodEnd(context_))),
       TableRecordset(copy.held.TableRecordset) {}
 
 void FullCopy::CopyList(const std::vector<Range>& ranges) {

@@ -15,8 +15,9 @@ class FullCopy {
  public:
   using RecordWriter = std::function<void(const ErpBusinessObject&)>;
 
-  // Opens the manager and takes the new last-update time. The first list call comes next. The
-  // manager and the recordset are held by the copy's frame, which gives them back after a failure.
+  // Opens the manager and takes the new last-update time as the end of a period. The first list
+  // call comes next. The manager and the recordset are held by the copy's frame, which gives them
+  // back after a failure.
   explicit FullCopy(const TableCopy& copy, SessionUse session = SessionUse::Register);
 
   // The whole copy from one `List` call, with ReplaceRow or another writer for each record.

@@ -32,6 +32,12 @@ void RunCopy(const CopyContext& context, const TableDescriptor& table, SyncMetho
   }
 }
 
+JavaDate TakePeriodEnd(const CopyContext& context) {
+  const auto end = context.clock.GetCurrentJavaDate();
+  context.erp.WaitForWritesInProgress();
+  return end;
+}
+
 FieldColumns::FieldColumns(const TableCopy& copy, const Recordset& row, ObjectKind kind)
     : company_(copy.company), companyColumn_(row.ColumnIndex("COMP")) {
   for (const auto& field : copy.table.fields) {

@@ -36,6 +36,11 @@ struct TableCopy {
 void RunCopy(const CopyContext& context, const TableDescriptor& table, SyncMethod copyType,
              const std::function<void(const TableCopy&)>& steps);
 
+// Now, as the end of a period that is read after it. What the ERP was writing at this moment is
+// written when it returns: a change that the ERP stamps while it writes it is read in the period
+// that the stamp falls in, however long the writing takes.
+JavaDate TakePeriodEnd(const CopyContext& context);
+
 // Whether a record came from a list call or from the audit trail.
 enum class ObjectKind { Complete, Audit };
 

@@ -50,4 +50,8 @@ std::unique_ptr<ErpManager> ErpStore::CreateManager(std::string_view identifier)
   return CreateStoredManager(identifier, stores_);
 }
 
+void ErpStore::WaitForWritesInProgress(const std::string& busComponent) {
+  stores_->Open(busComponent)->File().WaitForTheWriteInProgress();
+}
+
 }  // namespace datacopy

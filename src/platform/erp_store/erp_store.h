@@ -21,6 +21,9 @@ class ErpStore final : public Erp {
   std::unique_ptr<BackendDates> GetBackendDates(const std::string& busComponent) override;
   std::unique_ptr<ErpManager> CreateManager(std::string_view identifier) override;
 
+  // Waits for the store's write lock (docs/erp-store.md).
+  void WaitForWritesInProgress(const std::string& busComponent) override;
+
  private:
   // Shared with the managers, which can outlive the store.
   std::shared_ptr<OpenStores> stores_;

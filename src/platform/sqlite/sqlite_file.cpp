@@ -215,6 +215,55 @@ bool SqliteFile::HasWalBeside() {
          system->xAccess(system, log, SQLITE_ACCESS_EXISTS, &exists) == SQLITE_OK && exists != 0;
 }
 
+void SqliteFile::WaitForTheWriteInProgress() {
+  const auto version = DataVersion();
+  // One write transaction at most is open at a time. So once another connection has committed since
+  // the first look, the one that was open then has ended, even if the lock is held again.
+  while (IsWriteLocked() && DataVersion() == version) {
+    WaitAMoment();
+  }
+}
+
+// Changes when another connection commits. Reading it begins a read and ends it, which brings the
+// connection to the journal mode that the file is in now.
+std::int64_t SqliteFile::DataVersion() {
+  auto statement = Prepare("PRAGMA data_version");
+  statement.Step();
+  return WholeNumberOf(statement.Read(0)).value_or(0);
+}
+
+// Once the connection reads the file in WAL mode, the file stays in WAL mode until the connection
+// lets go of it.
+bool SqliteFile::IsReadInWalMode() {
+  auto statement = Prepare("PRAGMA journal_mode");
+  return statement.Step() && statement.Read(0) == Value("wal");
+}
+
+bool SqliteFile::IsWriteLocked() {
+  auto* file = OpenFile();
+  if (IsReadInWalMode()) {
+    // The first lock of the shared memory is the log's write lock, which a writer holds
+    // exclusively. Taken shared here, it is given back at once.
+    constexpr int kWriteLock = 0;
+    const int taken =
+        file->pMethods->xShmLock(file, kWriteLock, 1, SQLITE_SHM_LOCK | SQLITE_SHM_SHARED);
+    if (taken == SQLITE_OK) {
+      file->pMethods->xShmLock(file, kWriteLock, 1, SQLITE_SHM_UNLOCK | SQLITE_SHM_SHARED);
+      return false;
+    }
+    if (taken != SQLITE_BUSY) {
+      throw Error(taken, errors_.source, "Cannot look at the write lock of " + OpenedName());
+    }
+    return true;
+  }
+  int isReserved = 0;
+  if (const int looked = file->pMethods->xCheckReservedLock(file, &isReserved);
+      looked != SQLITE_OK) {
+    throw Error(looked, errors_.source, "Cannot look at the reserved lock of " + OpenedName());
+  }
+  return isReserved != 0;
+}
+
 sqlite3_file* SqliteFile::OpenFile() {
   sqlite3_file* file = nullptr;
   sqlite3_file_control(handle_.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file);

@@ -88,6 +88,13 @@ class SqliteFile {
   // Whether a WAL file lies beside the file, under the name by which SQLite would read it.
   bool HasWalBeside();
 
+  // Returns once the write transaction that is open in the file when it is called, if any, has
+  // ended: the one that holds the reserved lock of a file in rollback-journal mode, or the write
+  // lock of the log in WAL mode. A transaction that begins meanwhile may be waited for too. It
+  // holds no read open while it waits, so that the writer can commit, and so must be called while
+  // no statement of the file is running.
+  void WaitForTheWriteInProgress();
+
   void Close();
 
  private:
@@ -106,6 +113,9 @@ class SqliteFile {
   std::shared_ptr<sqlite3_stmt>& CompiledPlace(const std::string& sql);
   std::shared_ptr<sqlite3_stmt> Compile(const std::string& sql, const std::string& asWritten);
   sqlite3_file* OpenFile();
+  std::int64_t DataVersion();
+  bool IsReadInWalMode();
+  bool IsWriteLocked();
 
   std::string path_;  // As given, links and all.
   std::shared_ptr<sqlite3> handle_;
