@@ -94,6 +94,11 @@ class Executable : public testing::Test, public Workspace {
            where + ";";
   }
 
+  // The task that ChangeTheTask changes, as the local database has it.
+  std::string PaintTaskDescription() {
+    return Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'");
+  }
+
   std::string ContractOf(const std::string& configuration) {
     return Local().Single("SELECT CSCO FROM CONFIGURATIONS WHERE CCFG = '" + configuration + "'");
   }
@@ -272,7 +277,7 @@ TEST_F(Executable, AStoreRenamedOverDuringARunIsReadByTheTablesAfter) {
 
   EXPECT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(StatusesOf(result.output, "22"), CopiedStatuses("22"));
-  EXPECT_EQ(Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'"), "Repainting");
+  EXPECT_EQ(PaintTaskDescription(), "Repainting");
   EXPECT_THAT(Records("TASKS"), ElementsAre("M PAINT"));
 }
 
@@ -300,7 +305,7 @@ TEST_F(Executable, AStoreInWalModeRenamedOverDuringARunFailsTheTablesAfter) {
                         " while no program has the store open, and let the export write the store "
                         "anew.\""));
   EXPECT_EQ(Booked("TASKS", "lutm, in_use"), before + "|0");
-  EXPECT_EQ(Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'"), "Painting");
+  EXPECT_EQ(PaintTaskDescription(), "Painting");
   EXPECT_THAT(Records("TASKS"), IsEmpty());
 }
 
@@ -311,7 +316,7 @@ TEST_F(Executable, AStoreInWalModeWrittenInPlaceDuringARunIsReadAsWritten) {
 
   EXPECT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(StatusesOf(result.output, "22"), CopiedStatuses("22"));
-  EXPECT_EQ(Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'"), "Sanding");
+  EXPECT_EQ(PaintTaskDescription(), "Sanding");
   EXPECT_THAT(Records("TASKS"), ElementsAre("M PAINT"));
 }
 
@@ -328,9 +333,6 @@ TEST_F(Executable, AStoreThatKeptItsLogIsReadOnceTheLogIsEmptied) {
     ChangeTheTask(exporter, description);
     exporter.Run("PRAGMA journal_mode = DELETE");
   };
-  const auto description = [&] {
-    return Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'");
-  };
   const auto log = Path("erp.db-wal").string();
   const auto sharedMemory = Path("erp.db-shm").string();
 
@@ -346,12 +348,12 @@ TEST_F(Executable, AStoreThatKeptItsLogIsReadOnceTheLogIsEmptied) {
   std::filesystem::remove(log);
   std::filesystem::remove(sharedMemory);
   EXPECT_EQ(Start(Fields("TASKS", kIncremental)).Wait().exitCode, 0) << AllLogs();
-  EXPECT_EQ(description(), "Sanding");
+  EXPECT_EQ(PaintTaskDescription(), "Sanding");
 
   exportKeepingTheLog("Stripping", "PRAGMA journal_size_limit = 0");
   EXPECT_TRUE(std::filesystem::exists(log));
   EXPECT_EQ(Start(Fields("TASKS", kIncremental)).Wait().exitCode, 0) << AllLogs();
-  EXPECT_EQ(description(), "Stripping");
+  EXPECT_EQ(PaintTaskDescription(), "Stripping");
 }
 
 // The store's path is a symbolic link, which an export repoints at a new file by renaming a new
@@ -388,12 +390,12 @@ TEST_P(ExecutableBehindALink, ALinkRepointedDuringARunBringsTheNewFilesChange) {
                                             "file over the store only while the store is in "
                                             "rollback-journal mode. The next run reads the new "
                                             "file.\""));
-    EXPECT_EQ(Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'"), "Painting");
+    EXPECT_EQ(PaintTaskDescription(), "Painting");
     EXPECT_EQ(Start(Fields("TASKS", kIncremental)).Wait().exitCode, 0) << AllLogs();
   } else {
     EXPECT_EQ(result.exitCode, 0) << result.errors;
   }
-  EXPECT_EQ(Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'"), "Repainting");
+  EXPECT_EQ(PaintTaskDescription(), "Repainting");
   EXPECT_THAT(Records("TASKS"), ElementsAre("M PAINT"));
 }
 
@@ -460,7 +462,7 @@ TEST_P(ExecutableBesideAnExport, ATransactionOpenAtThePeriodsEndIsWaitedFor) {
   const auto result = job.Wait();
 
   EXPECT_EQ(result.exitCode, 0) << result.errors << AllLogs();
-  EXPECT_EQ(Local().Single("SELECT DSCA FROM TASKS WHERE CTSK = 'PAINT'"), "Sanding");
+  EXPECT_EQ(PaintTaskDescription(), "Sanding");
   EXPECT_EQ(Records("TASKS"), method == kFull ? Lines{} : Lines{"M PAINT"});
 }
 
